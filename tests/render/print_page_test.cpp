@@ -1,0 +1,95 @@
+#include "render/print_page.h"
+
+#include "design/seal_format.h"
+#include "platform/cp932.h"
+#include "render/pool_measurer.h"
+#include "text/layout_sheet.h"
+
+#include "ink.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { g_fontPool.Create(); }
+    void SetUp() override
+    {
+        CSealFormat::ResetAll();
+        CSealFormat::s_nLayoutMode = 187;
+        CSealData2& sheet = CSealFormat::Orvanel();
+        sheet.m_nDefaultSize = 140;
+        sheet.m_nFramePen = 30;
+        SealPiece piece;
+        piece.m_rcPiece = Rect{1000, 2000, 5000, 4000};
+        piece.m_rcFrame = Rect{1000, 2000, 5000, 4000};
+        piece.m_rcText = Rect{1200, 2200, 4800, 3800};
+        piece.m_strText = cp932::FromUtf8("見本");
+        sheet.m_pieces = {piece};
+        FontPoolMeasurer measurer;
+        LayoutSheet(measurer, sheet);
+    }
+    void TearDown() override { CSealFormat::ResetAll(); }
+
+    // The page at 254 dots per inch (0.1 mm per pixel) on a device whose printable area starts
+    // at (leftMm, topMm); ink in paper units (0.01 mm), measured from the paper's corner.
+    static QRect PrintedInk(double leftMm, double topMm, QPoint offsets)
+    {
+        QImage device = WhiteSheet(10000, 14800);
+        QPainter painter(&device);
+        painter.translate(leftMm * 10, topMm * 10);  // where the printable area begins on the paper
+        PaintOrvanelPage(painter, PrintDevice{254, leftMm, topMm}, CSealFormat::Orvanel(), offsets);
+        painter.end();
+        return InkBounds(device);
+    }
+};
+
+TEST_F(PrintPageTest, TextLandsAtItsSheetPositionWhateverThePrintableArea)
+{
+    const QRect plain = PrintedInk(0, 0, QPoint());
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(PrintedInk(4, 5, QPoint()), plain);
+    EXPECT_GT(plain.left(), 1200);
+    EXPECT_LT(plain.right(), 4800);
+}
+
+TEST_F(PrintPageTest, OffsetsMoveTextAndFramesRightAndUp)
+{
+    CSealFormat::Orvanel().m_bFrame = 1;
+    CSealFormat::Orvanel().m_crFrame = 0x000000;
+    const QRect plain = PrintedInk(0, 0, QPoint());
+    const QRect moved = PrintedInk(0, 0, QPoint(100, 50));
+    EXPECT_EQ(moved.left() - plain.left(), 100);
+    EXPECT_EQ(moved.top() - plain.top(), -50);
+    EXPECT_NEAR(plain.left(), 1000, 30);  // the frame
+}
+
+TEST_F(PrintPageTest, PrintsNoOutlinesAndAGreyBoxForOverflow)
+{
+    CSealFormat::Orvanel().m_pieces[0].m_strText.clear();
+    FontPoolMeasurer measurer;
+    LayoutSheet(measurer, CSealFormat::Orvanel());
+    EXPECT_TRUE(PrintedInk(0, 0, QPoint()).isNull());  // frames off, no text: a blank page
+
+    CSealFormat::Orvanel().m_pieces[0].m_bOverflow = -1;
+    QImage device = WhiteSheet(10000, 14800);
+    QPainter painter(&device);
+    PaintOrvanelPage(painter, PrintDevice{254, 0, 0}, CSealFormat::Orvanel(), QPoint());
+    painter.end();
+    EXPECT_EQ(device.pixelColor(300, 300), QColor(192, 192, 192));
+}
+
+TEST_F(PrintPageTest, ExportWritesAPageOfThePaperSize)
+{
+    const std::string dir = ::testing::TempDir();
+    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.png", kKindOrvanel, QPoint()), "");
+    QImage png(QString::fromStdString(dir + "/velmaro-export.png"));
+    EXPECT_EQ(png.size(), QSize(1181, 1748));  // 100 x 148 mm at 300 dpi
+    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.pdf", kKindOrvanel, QPoint()), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.bmp", kKindOrvanel, QPoint()), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.pdf", kKindNone, QPoint()), "");
+}
+
+}  // namespace

@@ -4,12 +4,6 @@
 
 namespace {
 
-// Every sheet of a kind but the shown one, which lives in the current record.
-struct SheetStore {
-    std::vector<std::vector<PieceDesign>> sheets;  // index = sheet number; the shown one's slot is stale
-    int shown = 0;
-};
-
 SheetStore& StoreOf(int kind)
 {
     static SheetStore orvanel;
@@ -155,4 +149,15 @@ void ResetSheets(int kind)
     SheetStore& store = StoreOf(kind);
     store.sheets.clear();
     store.shown = 0;
+}
+
+const SheetStore& SheetsOf(int kind)
+{
+    return StoreOf(kind);
+}
+
+void PutSheets(int kind, const SheetStore& sheets)
+{
+    if (IsDesignKind(kind))
+        StoreOf(kind) = sheets;
 }

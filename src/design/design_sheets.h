@@ -6,6 +6,12 @@
 
 #include <vector>
 
+// Every sheet of a kind but the shown one, which lives in the current record.
+struct SheetStore {
+    std::vector<std::vector<PieceDesign>> sheets;  // index = sheet number; the shown one's slot is stale
+    int shown = 0;
+};
+
 int SheetCount(int kind);
 int ShownSheet(int kind);
 // Swaps the design values of the shown sheet out of the current record and those of `sheet` in.
@@ -24,3 +30,8 @@ bool DesignHasText(int kind);
 void StoreSheetDesign(int kind, int sheet, const std::vector<PieceDesign>& pieces);
 // Back to one sheet: the shown one (a new design, ResetDesign, opening a file).
 void ResetSheets(int kind);
+
+// The further sheets of `kind` as a whole, for copying the design; PutSheets takes them back
+// together with the record they belong to.
+const SheetStore& SheetsOf(int kind);
+void PutSheets(int kind, const SheetStore& sheets);

@@ -230,6 +230,8 @@ bool CPage10Dlg::ChooseRow(int row)
 {
     if (row < 0)
         return false;
+    // Texts given up for another sheet stay one undo away.
+    std::optional<HeldDesign> replaced;
     if (const int held = HeldDesignKind(); held != kKindNone) {
         if (row == HeldDesignRow(held))
             return ShowHeldDesign();
@@ -240,13 +242,12 @@ bool CPage10Dlg::ChooseRow(int row)
             QTimer::singleShot(0, this, [this] { ShowHeldDesign(); });
             return false;
         }
+        replaced = m_pSheet->History().Hold();
     }
-    if (!ChooseSheet(row))
+    if (!ChooseSheet(row, std::move(replaced)))
         return false;
     m_pSheet->ShowNext(true);
     ShowChoiceHints(true);
-    ResetDesign();
-    m_pSheet->History().Reset(m_pSheet->m_nKind);
     return true;
 }
 
@@ -291,7 +292,7 @@ bool CPage10Dlg::ChooseNamedSheet(const std::string& utf8Name)
     return false;
 }
 
-bool CPage10Dlg::ChooseSheet(int row)
+bool CPage10Dlg::ChooseSheet(int row, std::optional<HeldDesign> replaced)
 {
     if (row >= static_cast<int>(m_rows.size()))
         return false;
@@ -309,8 +310,12 @@ bool CPage10Dlg::ChooseSheet(int row)
         s_nOldSheetType = choice.family;
     g_strCurCode = item.m_strCode;
     UseFormat(*entry);
+    ResetDesign();
     PinSheetMap(m_pSheet->m_sheetMap, item.m_strCode);
-    m_pSheet->History().Reset(m_pSheet->m_nKind);
+    if (replaced)
+        m_pSheet->History().RecordReplacement(std::move(*replaced), QStringLiteral("シートの変更"));
+    else
+        m_pSheet->History().Reset(m_pSheet->m_nKind);
     if (!ShowSheetPicture())
         return false;
     Control(kIdcSheetPicture)->update();

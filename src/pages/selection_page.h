@@ -1,8 +1,10 @@
 #pragma once
 // CPage10Dlg: the list of sheet products; choosing one makes it the design's sheet.
 #include "pages/sheet_list.h"
+#include "wizard/design_history.h"
 #include "wizard/wizard_page.h"
 
+#include <optional>
 #include <vector>
 
 struct QuickListCell;
@@ -44,7 +46,9 @@ private:
     void OnSelectionShown(int row);
     // Makes row `row` the design's sheet (kind, settings, code, record, picture); false when
     // the row could not be chosen.
-    bool ChooseSheet(int row);
+    // Takes the sheet of `row` with a new design; `replaced`: the design it replaces, kept as an
+    // undo step.
+    bool ChooseSheet(int row, std::optional<HeldDesign> replaced);
     bool ShowSheetPicture();
     // The kind of the design when the user has written text in it, which choosing another sheet
     // would empty; kKindNone otherwise.

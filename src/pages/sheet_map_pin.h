@@ -3,6 +3,7 @@
 // the sheet. An update may replace the sheet's folder while the wizard runs; the open design keeps
 // the product it was made on until another sheet or design is taken, so its map and its stickers
 // stay on one geometry. The sheet list shows the new product meanwhile.
+#include "wizard/sheet_map.h"
 #include "wizard/wizard_sheet.h"
 
 #include <QImage>

@@ -34,6 +34,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -213,6 +214,15 @@ void CTextEntryPage::BuildSizeList()
     palette.setColor(QPalette::Highlight, Qt::white);
     palette.setColor(QPalette::HighlightedText, Qt::black);
     m_sizeList->setPalette(palette);
+    // A plain box is filled, not stroked: it stays whole where the style's one-pixel line falls
+    // between pixels at a fractional scale. Its colour is the list's foreground; the arrows keep
+    // theirs.
+    QPalette arrows = palette;
+    arrows.setColor(QPalette::WindowText, palette.color(QPalette::WindowText));
+    m_sizeList->verticalScrollBar()->setPalette(arrows);
+    palette.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+    m_sizeList->setPalette(palette);
+    m_sizeList->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_sizeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sizeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sizeList->setFocusPolicy(Qt::NoFocus);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -264,6 +265,21 @@ void DrawInto(QPainter& p, const ArtworkEntry& art, const QRectF& r)
     }
 }
 
+// Both formats used are 32 bits a pixel. At a fractional ratio the drawing ends inside the image's last column or row, which would show
+// the white under it as a light seam: such a column or row repeats the one before it.
+void RepeatPartialEdges(QImage& image, qreal drawnWidth, qreal drawnHeight)
+{
+    const int w = image.width();
+    const int h = image.height();
+    if (w >= 2 && w > drawnWidth)
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            line[w - 1] = line[w - 2];
+        }
+    if (h >= 2 && h > drawnHeight)
+        std::copy_n(image.constScanLine(h - 2), image.bytesPerLine(), image.scanLine(h - 1));
+}
+
 }  // namespace
 
 QImage DrawArtwork(const ArtworkEntry& art, qreal ratio)
@@ -276,6 +292,8 @@ QImage DrawArtwork(const ArtworkEntry& art, qreal ratio)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawInto(painter, art, QRectF(0, 0, art.width, art.height));
+    painter.end();
+    RepeatPartialEdges(image, art.width * ratio, art.height * ratio);
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "design/design_sheets.h"
 #include "design/sticker_number.h"
+#include "res/resource_ids.h"
 #include "wizard/wizard_sheet.h"
 
 namespace {
@@ -69,6 +70,29 @@ private:
     int m_nTypingRun;
 };
 
+// A step that put another design in place of the one there was: undo brings the whole earlier
+// design back, with the steps recorded on it.
+class ReplaceStep : public DoneStep {
+public:
+    ReplaceStep(DesignHistory& history, HeldDesign before, HeldDesign after, const QString& text)
+        : DoneStep(text), m_history(history), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+
+    void undo() override { m_history.PutBack(m_before); }
+    void RedoStep() override { m_history.PutBack(m_after); }
+
+private:
+    DesignHistory& m_history;
+    HeldDesign m_before;
+    HeldDesign m_after;
+};
+
+int TextPageOf(int kind)
+{
+    return kind == kKindZolvi ? kIddZolviText : kIddOrvanelText;
+}
+
 int CurrentSticker(int kind)
 {
     const SealDataCommon* record = RecordOf(kind);
@@ -100,6 +124,29 @@ void DesignHistory::MarkRestored()
 {
     m_stack.resetClean();
     emit Changed();
+}
+
+HeldDesign DesignHistory::Hold() const
+{
+    return HeldDesign{TakeDesign(), m_pWizard->m_nKind, m_pWizard->m_sheetMap};
+}
+
+void DesignHistory::RecordReplacement(HeldDesign before, const QString& what)
+{
+    BreakTyping();
+    m_stack.push(new ReplaceStep(*this, std::move(before), Hold(), what));
+    m_base = TakeSnapshot(m_pWizard->m_nKind);
+    SetModified(m_base.kind, !m_stack.isClean());
+    emit Changed();
+}
+
+void DesignHistory::PutBack(const HeldDesign& held)
+{
+    PutDesign(held.design);
+    m_pWizard->m_nKind = held.kind;
+    m_pWizard->m_sheetMap = held.sheetMap;
+    m_base = TakeSnapshot(held.kind);
+    ShowStep(TextPageOf(held.kind), CurrentSticker(held.kind));
 }
 
 bool DesignHistory::Record(const QString& what, bool sticker)

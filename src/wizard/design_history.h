@@ -4,6 +4,8 @@
 // since the step before, so undo puts back exactly the earlier state, including sizes the layout
 // reduced in between, and shows the page and sticker where the change was made.
 #include "design/design_snapshot.h"
+#include "design/design_value.h"
+#include "wizard/sheet_map.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +13,13 @@
 #include <QUndoStack>
 
 class CWizardSheetDlg;
+
+// Everything the wizard holds of the open design: the design, its kind and its sheet map.
+struct HeldDesign {
+    Design design;
+    int kind = 0;
+    SheetMapPin sheetMap;
+};
 
 // A step pushed after its change was made: the push's own redo finds the design already holding
 // it, so only later redos apply it.
@@ -51,6 +60,14 @@ public:
     // What changed since the last step becomes one step named `what` (nothing when nothing
     // changed; then false). `sticker`: the step belongs to the current sticker and names it.
     bool Record(const QString& what, bool sticker = true);
+    // The wizard's whole design, for a step that replaces it.
+    HeldDesign Hold() const;
+    // The design was replaced by another (another sheet chosen): one step from `before` to the
+    // design now, which undo takes back to the text page of `before` with every sheet and step of
+    // it.
+    void RecordReplacement(HeldDesign before, const QString& what);
+    // Makes `held` the wizard's design and shows its text page.
+    void PutBack(const HeldDesign& held);
     // Typing in the current sticker: keystrokes in one sticker merge into one step until
     // BreakTyping.
     void RecordTyping(const QString& what);

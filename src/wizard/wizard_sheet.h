@@ -3,6 +3,7 @@
 // between pages with Back and Next, asking each page where to go.
 #include "controls/control_factory.h"
 #include "labels/label_database.h"
+#include "wizard/sheet_map.h"
 #include "wizard/wizard_page.h"
 
 #include <QDialog>
@@ -15,14 +16,6 @@
 #include <vector>
 
 class DesignHistory;
-
-// The sheet map the open design was made on, kept while an update may replace its sheet's folder
-// (pages/sheet_map_pin.h reads and keeps it).
-struct SheetMapPin {
-    std::string code;
-    QImage map;
-    bool pinned = false;
-};
 
 class CWizardSheetDlg : public QDialog {
     Q_OBJECT

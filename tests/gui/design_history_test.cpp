@@ -303,7 +303,7 @@ TEST_F(DesignHistoryTest, UndoAcrossATabShowsThatStickerPart)
     EXPECT_EQ(TextPage()->BackEdit()->toPlainText(), QStringLiteral("うら"));
 }
 
-TEST_F(DesignHistoryTest, ANewSheetOrAnOpenedFileStartsANewHistory)
+TEST_F(DesignHistoryTest, AnotherSheetIsOneStepAndAnOpenedFileStartsANewHistory)
 {
     GoToTextPage(kOrvanelSheet);
     QTest::keyClicks(TextPage()->Edit(), "abc");
@@ -314,7 +314,7 @@ TEST_F(DesignHistoryTest, ANewSheetOrAnOpenedFileStartsANewHistory)
     const auto agree = AnswerNextModal(QMessageBox::Ok);
     ClickSheet(kTwoTextZolviSheet);
     EXPECT_TRUE(agree->seen) << "the texts written are given up knowingly";
-    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Steps(), 2) << "the change of sheet is one step after the typing";
     EXPECT_FALSE(Button(kIdcUndo)->isVisible()) << "no undo off the design pages";
 
     BackToStart();

@@ -7,6 +7,7 @@
 #include "design/design_sheets.h"
 #include "pages/text_page.h"
 #include "res/resource_ids.h"
+#include "wizard/design_history.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,6 +85,34 @@ TEST_F(SheetChoiceTest, AnotherSheetAgreedToStartsAnEmptyDesignOnIt)
     EXPECT_FALSE(DesignHasText(kKindZolvi));
     EXPECT_FALSE(DesignHasText(kKindOrvanel));
     EXPECT_TRUE(NextEnabled());
+}
+
+TEST_F(SheetChoiceTest, TheSheetChangeIsOneUndoStepThatBringsBackTheTextsAndTheirSteps)
+{
+    WriteAndGoBack("M100AA00");
+    {
+        const auto answer = AnswerNextModal(QMessageBox::Ok);
+        ClickSheet("M011AA00");
+        ASSERT_TRUE(answer->seen);
+    }
+    const QUndoStack& stack = Wizard()->History().Stack();
+    EXPECT_EQ(stack.undoText(), QStringLiteral("シートの変更"));
+    EXPECT_FALSE(stack.isClean()) << "the quit question and the recovery copy cover the change";
+    PressNext();
+    ASSERT_EQ(ActiveId(), kIddZolviLayout);
+
+    ClickControl(Button(kIdcUndo));
+    ASSERT_EQ(ActiveId(), kIddOrvanelText);
+    EXPECT_EQ(g_strCurCode, "M100AA00");
+    ExpectTextsKept(kKindOrvanel);
+    EXPECT_EQ(TextPage()->Edit()->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(stack.undoText(), QStringLiteral("文字の入力 (シール1)")) << "the steps of the earlier design stay";
+
+    ClickControl(Button(kIdcRedo));
+    ASSERT_EQ(ActiveId(), kIddZolviText);
+    EXPECT_EQ(Wizard()->m_nKind, kKindZolvi);
+    EXPECT_EQ(g_strCurCode, "M011AA00");
+    EXPECT_FALSE(DesignHasText(kKindZolvi));
 }
 
 TEST_F(SheetChoiceTest, TheArrowKeysAskTooAndAnEmptyDesignFollowsThemFreely)

@@ -10,10 +10,14 @@
 #include "render/print_page.h"
 #include "res/resource_ids.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cmath>
 
@@ -86,6 +90,95 @@ bool PrintOnSmallPaper(QWidget* parent, const QPageLayout& layout, int kind)
     return box.exec() == QMessageBox::Ok;
 }
 
+// Chooses the sheet's paper in the page setup part of Qt's print dialog as a user would: among
+// the queue's own sizes when one is the sheet's, otherwise as a custom size.
+void ChooseSheetPaperIn(QWidget& setup, const QPageSize& paper)
+{
+    auto* sizes = setup.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (!sizes)
+        return;
+    const QSizeF sheet = paper.size(QPageSize::Millimeter);
+    int custom = -1;
+    for (int i = 0; i < sizes->count(); ++i) {
+        const QVariant data = sizes->itemData(i);
+        if (!data.isValid()) {
+            custom = i;
+            continue;
+        }
+        const QSizeF size = data.value<QPageSize>().size(QPageSize::Millimeter);
+        if (std::abs(size.width() - sheet.width()) <= kPaperTolerance
+            && std::abs(size.height() - sheet.height()) <= kPaperTolerance) {
+            sizes->setCurrentIndex(i);
+            return;
+        }
+    }
+    auto* units = setup.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    auto* width = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+    auto* height = setup.findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+    if (custom < 0 || !units || !width || !height)
+        return;
+    sizes->setCurrentIndex(custom);
+    const QSizeF size = paper.size(QPageSize::Unit(units->currentData().toInt()));
+    width->setValue(size.width());
+    height->setValue(size.height());
+}
+
+// The sheet's paper among the sizes the printer's queue lists, so that the queue is asked for its
+// own size; the paper as it is when the queue lists none of its size.
+QPageSize QueuePaper(const QPrinter& printer, const QPageSize& paper)
+{
+    const QSizeF sheet = paper.size(QPageSize::Millimeter);
+    for (const QPageSize& size : QPrinterInfo(printer).supportedPageSizes()) {
+        const QSizeF listed = size.size(QPageSize::Millimeter);
+        if (std::abs(listed.width() - sheet.width()) <= kPaperTolerance
+            && std::abs(listed.height() - sheet.height()) <= kPaperTolerance)
+            return size;
+    }
+    return paper;
+}
+
+// Qt's print dialog makes its page setup part when the user opens it, or else when the dialog is
+// accepted, and starts that part on the queue's default paper whatever paper the printer held.
+// Opened, it is set to the sheet's paper before the user sees it; never opened, the paper it set
+// was no choice of the user's.
+class SheetPaperKeeper : public QObject {
+public:
+    SheetPaperKeeper(const QPrintDialog& dialog, QPageSize paper) : m_dialog(dialog), m_paper(std::move(paper))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~SheetPaperKeeper() override { qApp->removeEventFilter(this); }
+    SheetPaperKeeper(const SheetPaperKeeper&) = delete;
+    SheetPaperKeeper& operator=(const SheetPaperKeeper&) = delete;
+
+    bool SetupShown() const { return m_bShown; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_bShown && event->type() == QEvent::Show && watched != &m_dialog && IsPartOfDialog(watched)) {
+            if (auto* setup = qobject_cast<QDialog*>(watched)) {
+                m_bShown = true;
+                ChooseSheetPaperIn(*setup, m_paper);
+            }
+        }
+        return false;
+    }
+
+private:
+    // The page setup part is a window of its own, owned by the dialog.
+    bool IsPartOfDialog(const QObject* object) const
+    {
+        for (; object; object = object->parent())
+            if (object == &m_dialog)
+                return true;
+        return false;
+    }
+
+    const QPrintDialog& m_dialog;
+    QPageSize m_paper;
+    bool m_bShown = false;
+};
+
 }  // namespace
 
 bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QPoint offsets)
@@ -110,8 +203,12 @@ bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QP
     const int sheetCount = SheetCount(kind);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, sheetCount > 1);
     dialog.setMinMax(1, sheetCount);
+    const bool sheetPaper = !ownPaper;
+    const SheetPaperKeeper keeper(dialog, SheetPaper(kind));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (sheetPaper && !keeper.SetupShown())
+        chosen.setPageSize(QueuePaper(chosen, SheetPaper(kind)));
     printer.setPrinterName(chosen.printerName());
     printer.setPageLayout(chosen.pageLayout());
     printer.setColorMode(chosen.colorMode());

@@ -14,12 +14,14 @@
 #include "cups_pdf_queue.h"
 #include "page_measure.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 
 #include <unistd.h>
@@ -55,6 +57,21 @@ int PageCount(const std::filesystem::path& pdf)
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// The size of `pdf`'s first page in points, as pdfinfo gives it ("Page size: 283 x 420 pts").
+QSizeF FirstPageSize(const std::filesystem::path& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    process.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            const QStringList words = line.mid(10).simplified().split(QLatin1Char(' '));
+            if (words.size() >= 3)
+                return QSizeF(words[0].toDouble(), words[2].toDouble());
+        }
+    return {};
 }
 
 class PrintSheetsTest : public TextPrintTest {
@@ -204,4 +221,61 @@ TEST_F(PrintSheetsTest, EverySheetThroughACupsQueue)
     ASSERT_FALSE(pdf.empty()) << "the queue made no PDF titled " << title;
     ExpectSheetInkOnPages(pdf, 3);
     std::filesystem::remove(pdf);
+}
+
+// Through the real print dialog, accepted with its own button, to queues whose default paper is
+// A4: the job comes out on the sheet's postcard paper, whether the queue lists that size or takes
+// it as a size of its own.
+TEST_F(PrintSheetsTest, TheSheetsPaperThroughThePrintDialogOfACupsQueue)
+{
+    ThreeSheetsOnThePrintPage();
+    for (const bool listed : {true, false}) {
+        const std::string name = listed ? "VelmaroPostcardPDF" : kQueue;
+        SCOPED_TRACE(name);
+        CupsPdfQueue queue;
+        if (const std::string why = queue.Open(name, 0, 0, listed); !why.empty())
+            GTEST_SKIP() << why;
+        QPrinter& printer = Wizard()->KeptPrinter();
+        printer.setOutputFileName(QString());
+        printer.setPrinterName(QString::fromStdString(name));
+        Wizard()->m_bOwnPaper = false;
+        const std::string title = "velmaro_postcard_" + std::to_string(::getpid()) + "_"
+                                  + std::to_string(QDateTime::currentMSecsSinceEpoch());
+        CurrentDesignFile() = m_folder.path() / (title + ".zvd");
+        // On the queue that lists it the user also opens the page setup: it shows the sheet's paper.
+        QString shownPaper;
+        std::unique_ptr<ModalAnswer> setup;
+        auto print = ActOnNextModal([&](QDialog& dialog) {
+            if (listed) {
+                setup = ActOnNextModal([&shownPaper](QDialog& pageSetup) {
+                    if (auto* sizes = pageSetup.findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+                        shownPaper = sizes->currentText();
+                    pageSetup.accept();
+                });
+                auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+                ASSERT_NE(properties, nullptr);
+                QTest::mouseClick(properties, Qt::LeftButton);
+            }
+            dialog.accept();
+        });
+        ClickPageControl(ActiveId(), kIdcPrint);
+        Reactivate();
+        CurrentDesignFile().clear();
+        ASSERT_TRUE(print->seen);
+        if (listed) {
+            ASSERT_TRUE(setup && setup->seen);
+            EXPECT_EQ(shownPaper, QStringLiteral("Postcard"));
+        }
+        EXPECT_FALSE(Wizard()->m_bOwnPaper) << "the sheet's paper stays the paper";
+        const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);
+        ASSERT_FALSE(pdf.empty()) << "the queue made no PDF titled " << title;
+        // The queue's own size is taken as it is; a size of the job's own, the filter rounds down
+        // to whole points (282 × 419), still the postcard within half a millimetre, not A4.
+        const QSizeF page = FirstPageSize(pdf);
+        const double slack = listed ? 0.0 : 1.5;
+        EXPECT_NEAR(page.width(), 283, slack);
+        EXPECT_NEAR(page.height(), 420, slack);
+        EXPECT_EQ(PageCount(pdf), 3);
+        std::filesystem::remove(pdf);
+    }
 }

@@ -151,7 +151,29 @@ std::string CupsPdfQueue::StartScheduler()
     return {};
 }
 
-std::string CupsPdfQueue::GiveMargins(double leftMm, double topMm)
+namespace {
+
+// Adds the Postcard size (100 × 148 mm, in whole points) after A4 in each of the driver's size
+// lists.
+void ListPostcard(QString& ppd)
+{
+    const struct {
+        const char* keyword;
+        const char* value;
+    } lines[] = {{"PageSize", "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"},
+                 {"PageRegion", "<</PageSize[283 420]/ImagingBBox null>>setpagedevice"},
+                 {"ImageableArea", "0 0 283 420"},
+                 {"PaperDimension", "283 420"}};
+    for (const auto& line : lines) {
+        const QString keyword = QString::fromLatin1(line.keyword);
+        ppd.replace(QRegularExpression("^(\\*" + keyword + " A4/.*)$", QRegularExpression::MultilineOption),
+                    "\\1\n*" + keyword + " Postcard/Postcard: \"" + QString::fromLatin1(line.value) + "\"");
+    }
+}
+
+}  // namespace
+
+std::string CupsPdfQueue::GiveMargins(double leftMm, double topMm, bool postcard)
 {
     QFile driver(kDriverFile);
     if (!driver.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -169,6 +191,8 @@ std::string CupsPdfQueue::GiveMargins(double leftMm, double topMm)
                 "*HWMargins: " + left + " 0 0 " + top);
     ppd.replace(QRegularExpression("^\\*ImageableArea A4/(.*):.*$", QRegularExpression::MultilineOption),
                 "*ImageableArea A4/\\1: \"" + left + " 0 595 " + a4Top + "\"");
+    if (postcard)
+        ListPostcard(ppd);
     const QString file = m_folder.filePath("margins.ppd");
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(ppd.toUtf8()) < 0)
@@ -178,7 +202,7 @@ std::string CupsPdfQueue::GiveMargins(double leftMm, double topMm)
     return run.ok ? std::string() : "lpadmin -P could not give the queue margins: " + run.output;
 }
 
-std::string CupsPdfQueue::Open(const std::string& name, double leftMm, double topMm)
+std::string CupsPdfQueue::Open(const std::string& name, double leftMm, double topMm, bool postcard)
 {
     m_name = name;
     if (std::string why = StartScheduler(); !why.empty())
@@ -190,7 +214,7 @@ std::string CupsPdfQueue::Open(const std::string& name, double leftMm, double to
         return "lpadmin could not make the cups-pdf queue (package printer-driver-cups-pdf): " + made.output;
     m_queueMade = true;
     RunTool("cancel", {"-a", queue});
-    return GiveMargins(leftMm, topMm);
+    return GiveMargins(leftMm, topMm, postcard);
 }
 
 fs::path CupsPdfQueue::WaitForPdf(const std::string& title, int timeoutMs) const

@@ -20,16 +20,17 @@ public:
     CupsPdfQueue& operator=(const CupsPdfQueue&) = delete;
 
     // Makes `name` a queue that prints into PDF files on A4 paper whose printable area begins
-    // `leftMm` from the left and `topMm` from the top edge. Returns why that was impossible, or an
-    // empty string.
-    std::string Open(const std::string& name, double leftMm, double topMm);
+    // `leftMm` from the left and `topMm` from the top edge; with `postcard` its driver lists the
+    // Postcard size too (A4 stays its default). Returns why that was impossible, or an empty
+    // string.
+    std::string Open(const std::string& name, double leftMm, double topMm, bool postcard = false);
     // The PDF that cups-pdf made of the job titled `title`, once the queue has no job left; empty
     // when none came within `timeoutMs`.
     std::filesystem::path WaitForPdf(const std::string& title, int timeoutMs) const;
 
 private:
     std::string StartScheduler();
-    std::string GiveMargins(double leftMm, double topMm);
+    std::string GiveMargins(double leftMm, double topMm, bool postcard);
 
     std::string m_name;
     QProcess m_scheduler;  // runs only when this object started the scheduler

@@ -4,16 +4,6 @@
 
 #include <algorithm>
 
-int FrontRecord(int current)
-{
-    return current - current % 2;
-}
-
-int BackRecord(int current)
-{
-    return FrontRecord(current) + 1;
-}
-
 int TabTarget(int mode, int current, int count, int layoutMode, bool backwards)
 {
     if (count <= 0)

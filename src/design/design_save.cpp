@@ -5,6 +5,7 @@
 #include "design/file_messages.h"
 #include "design/settings_items.h"
 #include "platform/file_bytes.h"
+#include "format/sheet_rules.h"
 
 #include <cerrno>
 
@@ -53,7 +54,7 @@ std::string DesignFileBytes(int kind)
         return out;
     }
     const CSealData3& record = CSealFormat::Zolvi();
-    std::string out = MagicBytes(DesignVariant::Zolvi, record.m_nKind == 5 ? kZolviKind5Flag : 0);
+    std::string out = MagicBytes(DesignVariant::Zolvi, IsSmallPaperSheet(record) ? kZolviKind5Flag : 0);
     AppendHead(out);
     if (ShownSheet(kind) == 0)
         WriteDesign(record, out);

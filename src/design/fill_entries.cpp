@@ -6,6 +6,7 @@
 #include "platform/cp932.h"
 #include "platform/utf8.h"
 #include "text/layout_mode.h"
+#include "format/sheet_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +106,7 @@ std::vector<int> Targets(int kind, ZolviFill how)
     std::vector<int> out;
     const bool pairs = OneEntryAPair(kind, how);
     for (int i = 0; i < count; ++i)
-        if (!pairs || i % 2 == 0)
+        if (!pairs || !IsBackPart(i))
             out.push_back(i);
     return out;
 }
@@ -113,7 +114,7 @@ std::vector<int> Targets(int kind, ZolviFill how)
 // A fill from a back part that takes one entry a pair starts on the front of that same sticker.
 std::size_t FirstTarget(const std::vector<int>& targets, int kind, ZolviFill how, int fromSticker)
 {
-    const int from = OneEntryAPair(kind, how) ? fromSticker - fromSticker % 2 : fromSticker;
+    const int from = OneEntryAPair(kind, how) ? FrontRecord(fromSticker) : fromSticker;
     return static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), from) - targets.begin());
 }
 

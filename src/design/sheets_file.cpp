@@ -231,25 +231,17 @@ std::filesystem::path CompanionBackupPath(const std::filesystem::path& design)
     return out;
 }
 
-bool SheetsFitCompanion(int kind)
-{
-    if (SheetCount(kind) > kMaxSheets)
-        return false;
-    constexpr std::size_t kHeadBytes = 64;
-    std::size_t bytes = kHeadBytes;
-    for (int sheet = 1; sheet < SheetCount(kind); ++sheet)
-        for (const PieceDesign& piece : SheetDesign(kind, sheet))
-            bytes += kFixedPieceBytes + piece.text.size();
-    return bytes <= kMaxSheetsFileBytes;
-}
+namespace {
 
-std::string SheetsFileBytes(int kind, const std::string& designBytes)
+// The magic, and for a design kind the head: version, kind, the hash of the design file, the
+// product code, the stickers a sheet and the sheets that follow. False for no design kind.
+bool PutHead(std::string& out, int kind, const std::string& designBytes)
 {
-    std::string out(kMagic, kMagicLength);
+    out.append(kMagic, kMagicLength);
     const SealDataCommon* record = RecordOf(kind);
     const std::vector<SealPiece>* pieces = PiecesOf(kind);
     if (!record || !pieces)
-        return out;
+        return false;
     Put<std::uint16_t>(out, kVersion);
     Put<std::uint8_t>(out, KindByte(kind));
     Put<std::uint64_t>(out, Fnv1a(designBytes));
@@ -257,6 +249,36 @@ std::string SheetsFileBytes(int kind, const std::string& designBytes)
     out += record->m_strCode;
     Put<std::uint16_t>(out, static_cast<std::uint16_t>(pieces->size()));
     Put<std::uint16_t>(out, static_cast<std::uint16_t>(SheetCount(kind) - 1));
+    return true;
+}
+
+}  // namespace
+
+std::size_t CompanionBytes(int kind)
+{
+    // Measured by writing each part as the writer does, one sticker at a time.
+    std::string part;
+    PutHead(part, kind, std::string());
+    std::size_t bytes = part.size();
+    for (int sheet = 1; sheet < SheetCount(kind); ++sheet)
+        for (const PieceDesign& piece : SheetDesign(kind, sheet)) {
+            part.clear();
+            PutPiece(part, piece);
+            bytes += part.size();
+        }
+    return bytes;
+}
+
+bool SheetsFitCompanion(int kind)
+{
+    return SheetCount(kind) <= kMaxSheets && CompanionBytes(kind) <= kMaxSheetsFileBytes;
+}
+
+std::string SheetsFileBytes(int kind, const std::string& designBytes)
+{
+    std::string out;
+    if (!PutHead(out, kind, designBytes))
+        return out;
     for (int sheet = 1; sheet < SheetCount(kind); ++sheet)
         for (const PieceDesign& piece : SheetDesign(kind, sheet))
             PutPiece(out, piece);

@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxSheetsFileBytes = 64 * 1024 * 1024;
 // Most sheets a design may have.
 inline constexpr int kMaxSheets = 9999;
 
+// The size of the companion SheetsFileBytes writes for the current design of `kind`.
+std::size_t CompanionBytes(int kind);
 // Whether the further sheets of `kind` fit a companion that reads back: at most kMaxSheets sheets
 // and kMaxSheetsFileBytes bytes.
 bool SheetsFitCompanion(int kind);

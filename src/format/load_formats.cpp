@@ -1,6 +1,7 @@
 #include "format/load_formats.h"
 
 #include "platform/file_bytes.h"
+#include "format/sheet_rules.h"
 
 #include <algorithm>
 #include <map>
@@ -11,8 +12,6 @@ std::string g_strDataDir;
 
 namespace {
 
-const char* const kDataFolderName = "印刷情報";
-const char* const kFormatFileName = "format.tsd";
 
 std::optional<CatalogEntry> ParseFormatBytes(const std::string& bytes)
 {
@@ -110,7 +109,7 @@ std::optional<CatalogEntry> ReadFormatFile(const std::filesystem::path& file)
 
 bool LoadFormats(const std::filesystem::path& programFolder)
 {
-    const std::filesystem::path dataDir = programFolder / kDataFolderName;
+    const std::filesystem::path dataDir = programFolder / kSheetsFolderName;
     g_strDataDir = dataDir.string();
     SheetFolders().clear();
     std::error_code ec;
@@ -125,7 +124,7 @@ bool LoadFormats(const std::filesystem::path& programFolder, const std::filesyst
 {
     if (!LoadFormats(programFolder))
         return false;
-    for (FoundSheet& sheet : ReadSheets(userFolder / kDataFolderName))
+    for (FoundSheet& sheet : ReadSheets(userFolder / kSheetsFolderName))
         AddUserSheet(std::move(sheet));
     return true;
 }

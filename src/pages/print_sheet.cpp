@@ -9,6 +9,7 @@
 #include "render/label_sheet_picture.h"
 #include "render/print_page.h"
 #include "res/resource_ids.h"
+#include "format/sheet_rules.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +24,7 @@
 
 int SheetCanvas(int kind)
 {
-    return kind == kKindZolvi && CSealFormat::Zolvi().m_nKind == 5 ? kBmpCanvasPaperSmall : kBmpCanvasPaper;
+    return kind == kKindZolvi && IsSmallPaperSheet(CSealFormat::Zolvi()) ? kBmpCanvasPaperSmall : kBmpCanvasPaper;
 }
 
 QImage SheetCanvasPicture(int kind)
@@ -203,11 +204,12 @@ bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QP
     const int sheetCount = SheetCount(kind);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, sheetCount > 1);
     dialog.setMinMax(1, sheetCount);
-    const bool sheetPaper = !ownPaper;
+    // Only a printer's queue has a default paper the page setup falls back to.
+    const bool queueKeepsSheetPaper = !ownPaper && chosen.outputFileName().isEmpty();
     const SheetPaperKeeper keeper(dialog, SheetPaper(kind));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (sheetPaper && !keeper.SetupShown())
+    if (queueKeepsSheetPaper && !keeper.SetupShown())
         chosen.setPageSize(QueuePaper(chosen, SheetPaper(kind)));
     printer.setPrinterName(chosen.printerName());
     printer.setPageLayout(chosen.pageLayout());

@@ -9,6 +9,7 @@
 #include "platform/exe_dir.h"
 #include "platform/ini_values.h"
 #include "update/installer_launch.h"
+#include "format/sheet_rules.h"
 
 #include <QStandardPaths>
 
@@ -150,7 +151,7 @@ std::filesystem::path UpdateDownloadFolder()
 
 std::filesystem::path UpdateSheetsFolder()
 {
-    return Folders().userData / "印刷情報";
+    return Folders().userData / kSheetsFolderName;
 }
 
 std::filesystem::path UpdateInstaller()

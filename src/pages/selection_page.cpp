@@ -18,6 +18,7 @@
 #include "wizard/design_history.h"
 #include "wizard/message_box.h"
 #include "wizard/wizard_sheet.h"
+#include "format/sheet_rules.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -337,7 +338,7 @@ bool CPage10Dlg::ShowSheetPicture()
     }
     if (!DataFolderPresent(nullptr))
         return false;
-    picture->LoadPicture(QString::fromStdString((SheetFolder(g_strCurCode) / "whiteseal.bmp").u8string()));
+    picture->LoadPicture(QString::fromStdString((SheetFolder(g_strCurCode) / kBlankSheetPicture).u8string()));
     return true;
 }
 

@@ -3,10 +3,11 @@
 #include "controls/picture_file.h"
 #include "format/load_formats.h"
 #include "pages/program_folder.h"
+#include "format/sheet_rules.h"
 
 void PinSheetMap(SheetMapPin& pin, const std::string& code)
 {
-    pin = {code, ReadPictureFile(ToQString(SheetFolder(code) / "numberseal.bmp")), true};
+    pin = {code, ReadPictureFile(ToQString(SheetFolder(code) / kNumberedSheetPicture)), true};
 }
 
 QImage PinnedSheetMap(SheetMapPin& pin, const std::string& code)

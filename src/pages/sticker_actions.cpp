@@ -38,7 +38,7 @@ void CopyPairToAll(std::vector<SealPiece>& pieces, int current)
     const SealPiece sources[2] = {pieces[static_cast<std::size_t>(front)], pieces[static_cast<std::size_t>(back)]};
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (static_cast<int>(i) != current)
-            CopyDesign(sources[i % 2], pieces[i]);
+            CopyDesign(sources[IsBackPart(static_cast<int>(i)) ? 1 : 0], pieces[i]);
 }
 
 void CopyZolviToAll(std::vector<SealPiece>& pieces, int current, int layoutMode)

@@ -13,7 +13,6 @@
 #include "pages/data_folder_check.h"
 #include "pages/fill_dialog.h"
 #include "pages/font_colour_dialog.h"
-#include "pages/frame_sheets.h"
 #include "pages/preview_windows.h"
 #include "pages/sheet_navigation.h"
 #include "pages/sheet_map_pin.h"
@@ -29,6 +28,7 @@
 #include "text/layout_mode.h"
 #include "wizard/design_history.h"
 #include "wizard/wizard_sheet.h"
+#include "format/sheet_rules.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -135,7 +135,7 @@ SealPiece* CTextEntryPage::Shown() const
 
 CEveryEdit* CTextEntryPage::CurrentEdit() const
 {
-    if (IsZolvi() && Design().sheet.m_nCurPiece % 2 != 0)
+    if (IsZolvi() && IsBackPart(Design().sheet.m_nCurPiece))
         return m_backEdit;
     return m_edit;
 }
@@ -582,7 +582,7 @@ void CTextEntryPage::EraseAroundEdit(CEveryEdit* edit)
 
 int CTextEntryPage::FramedEdit() const
 {
-    const bool back = IsZolvi() && TwoTextPairs(s_nLayoutMode) && Design().sheet.m_nCurPiece % 2 != 0;
+    const bool back = IsZolvi() && TwoTextPairs(s_nLayoutMode) && IsBackPart(Design().sheet.m_nCurPiece);
     return back ? kIdcBackTextEdit : kIdcTextEdit;
 }
 

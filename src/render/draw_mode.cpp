@@ -1,4 +1,5 @@
 #include "render/draw_mode.h"
+#include "format/sheet_rules.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const DrawModeInfo kUpsideDown = Mode(H, 2, false, 2, true, -1, false, -1);
 
 std::optional<DrawModeInfo> DrawModeFor(int layoutMode, int partParity)
 {
-    const bool second = partParity % 2 != 0;
+    const bool second = IsBackPart(partParity);
     switch (layoutMode) {
     case 187:
         return kUpright;

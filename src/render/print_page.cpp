@@ -3,6 +3,7 @@
 #include "design/seal_format.h"
 #include "format/label_sheet.h"
 #include "render/sheet_stickers.h"
+#include "format/sheet_rules.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::optional<PaperExtent> DesignLabelPaper(int kind)
     return kind == kKindOrvanel ? LabelPaper(CSealFormat::Orvanel()) : std::nullopt;
 }
 
-bool ZolviKind5(int kind) { return kind == kKindZolvi && CSealFormat::Zolvi().m_nKind == 5; }
+bool ZolviKind5(int kind) { return kind == kKindZolvi && IsSmallPaperSheet(CSealFormat::Zolvi()); }
 
 }  // namespace
 

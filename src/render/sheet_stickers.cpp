@@ -3,6 +3,7 @@
 #include "render/sheet_views.h"
 #include "render/sticker_style.h"
 #include "text/layout_mode.h"
+#include "format/sheet_rules.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignL
     const bool sameText = SameTextPairs(look.layoutMode);
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i) {
         const SealPiece& piece = sheet.m_pieces[i];
-        const bool second = i % 2 == 1;
+        const bool second = IsBackPart(static_cast<int>(i));
         const SealPiece& owner = sameText && second ? sheet.m_pieces[i - 1] : piece;
         const QPen framePen = GeometricPen(StickerFrameColour(owner, sheet.m_crFrame), sheet.m_nFramePen);
         const Rect frame = Shifted(piece.m_rcFrame, drawing.offsets);
@@ -99,9 +100,9 @@ void DrawZolviOutlines(QPainter& painter, const CSealData3& sheet, const ZolviCo
     for (std::size_t i = 0; i + 1 < sheet.m_pieces.size(); i += 2)
         painter.drawPath(FoldedOutline(sheet.m_pieces[i].m_rcPiece, sheet.m_pieces[i + 1].m_rcPiece, corners.outline,
                                        corners.foldDashes));
-    if (sheet.m_nKind != 5)
+    if (!IsSmallPaperSheet(sheet))
         return;
     SetPen(painter, GeometricPen(QColor(0x7F, 0x7F, 0x7F), corners.greyBand));
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
-        painter.drawPath(PartFrame(sheet.m_pieces[i].m_rcFrame, i % 2 == 0, corners.partFrame));
+        painter.drawPath(PartFrame(sheet.m_pieces[i].m_rcFrame, !IsBackPart(static_cast<int>(i)), corners.partFrame));
 }

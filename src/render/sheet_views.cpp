@@ -4,6 +4,7 @@
 #include "render/sheet_stickers.h"
 #include "render/sticker_style.h"
 #include "render/zolvi_figures.h"
+#include "format/sheet_rules.h"
 
 #include <cmath>
 
@@ -66,7 +67,7 @@ void DrawOverflowBox(QPainter& painter, const Rect& r, int corner, const QPen& o
     painter.setBrush(Qt::NoBrush);
 }
 
-int ZolviSheetScale(const CSealData3& sheet) { return sheet.m_nKind == 5 ? kScaleSheetKind5 : kScaleSheet; }
+int ZolviSheetScale(const CSealData3& sheet) { return IsSmallPaperSheet(sheet) ? kScaleSheetKind5 : kScaleSheet; }
 
 // A label sheet's paper (A4, Letter) is larger than the postcard the views are made for: it is
 // shown smaller, so that the whole paper fits the same view as a postcard does.

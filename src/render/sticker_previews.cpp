@@ -7,6 +7,7 @@
 #include "render/zolvi_figures.h"
 #include "text/layout_mode.h"
 #include "text/layout_sheet.h"
+#include "format/sheet_rules.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ namespace {
 // else the frame pen when frames are on; nothing otherwise.
 std::optional<QPen> PartFramePen(const CSealData3& sheet, const ZolviCorners& corners, const QColor& frameColour)
 {
-    if (sheet.m_nKind == 5)
+    if (IsSmallPaperSheet(sheet))
         return GeometricPen(QColor(0x7F, 0x7F, 0x7F), corners.greyBand);
     if (sheet.m_bFrame)
         return GeometricPen(frameColour, sheet.m_nFramePen);
@@ -105,7 +106,7 @@ ReducedSize DrawZolviPreview(QPainter& painter, const PictureFrame& frame, CSeal
                              LineBreaks breaks, const CFontPool& pool)
 {
     const int count = static_cast<int>(sheet.m_pieces.size());
-    const int first = sheet.m_nCurPiece - sheet.m_nCurPiece % 2;
+    const int first = FrontRecord(sheet.m_nCurPiece);
     if (sheet.m_nCurPiece < 0 || first + 1 >= count)
         return std::nullopt;
     UseSheetMapping(painter, frame, WindowExtent(frame.picture, kScaleMap));

@@ -15,12 +15,12 @@
 #include "platform/folder_lock.h"
 #include "update/update_archive.h"
 #include "update/update_members.h"
+#include "format/sheet_rules.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char kFormatFileName[] = "format.tsd";
 const char kStagingPrefix[] = ".staging-";
 
 // A folder of its own inside the sheets folder (same file system, so renames are atomic). Its

@@ -4,10 +4,10 @@
 
 #include "format/catalog.h"
 #include "format/load_formats.h"
+#include "format/sheet_rules.h"
 
 namespace {
 
-const char kSheetsFolderName[] = "印刷情報";
 
 std::vector<std::string> Parts(const std::string& path)
 {
@@ -25,9 +25,9 @@ std::vector<std::string> Parts(const std::string& path)
 // The limit for a file the program reads from a sheet folder; 0 for any other name.
 std::uint64_t SheetFileLimit(const std::string& name)
 {
-    if (name == "format.tsd")
+    if (name == kFormatFileName)
         return kMaxFormatFileBytes;
-    if (name == "whiteseal.bmp" || name == "numberseal.bmp")
+    if (name == kBlankSheetPicture || name == kNumberedSheetPicture)
         return kMaxPictureBytes;
     return 0;
 }

@@ -87,6 +87,16 @@ TEST_F(SheetsFileTest, ThreeSheetsSavedAndReopenedAreEqualFieldByField)
     }
 }
 
+// The size check before a save measures what the writer writes, for either kind.
+TEST_F(SheetsFileTest, TheSizeCheckedIsTheSizeWritten)
+{
+    ThreeSheets();
+    EXPECT_EQ(CompanionBytes(kKindOrvanel), SheetsFileBytes(kKindOrvanel, DesignFileBytes(kKindOrvanel)).size());
+    AddSheet(kKindZolvi);
+    StoreSheetDesign(kKindZolvi, 1, SheetOfTexts("zolvi"));
+    EXPECT_EQ(CompanionBytes(kKindZolvi), SheetsFileBytes(kKindZolvi, DesignFileBytes(kKindZolvi)).size());
+}
+
 // A companion not taken is named to the user and outlives a save of the first sheet alone.
 TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
 {

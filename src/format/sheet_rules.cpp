@@ -1,4 +1,4 @@
-#include "pages/frame_sheets.h"
+#include "format/sheet_rules.h"
 
 #include <algorithm>
 #include <iterator>

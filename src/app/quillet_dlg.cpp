@@ -51,11 +51,15 @@ void CQuilletDlg::StartOnNamedSheet()
 {
     if (!GetActivePage() && PageCount() > 0)
         ActivatePage(PageAt(0));
-    if (auto* start = ControlAs<CButtonST>(kIdcNewDesign))
-        start->click();
-    if (auto* selection = dynamic_cast<CPage10Dlg*>(FindPage(kIddSelection)))
-        if (!selection->ChooseNamedSheet(m_strStartSheet))
-            ShowMessage(this, "シート「" + m_strStartSheet + "」が見つかりませんでした。");
+    // The button is the start page's own.
+    if (CWizardPageDlg* page = GetActivePage())
+        if (auto* start = page->ControlAs<CButtonST>(kIdcNewDesign))
+            start->click();
+    auto* selection = dynamic_cast<CPage10Dlg*>(FindPage(kIddSelection));
+    if (!selection || GetActivePage() != selection)
+        return;
+    if (!selection->ChooseNamedSheet(m_strStartSheet))
+        ShowMessage(this, "シート「" + m_strStartSheet + "」が見つかりませんでした。");
 }
 
 void CQuilletDlg::SetButtonPictures()

@@ -72,7 +72,7 @@ void WizardTest::SetUp()
     CopyBundledData(m_folder.path());
 }
 
-void WizardTest::StartWizard()
+void WizardTest::StartWizard(const std::string& startSheet)
 {
     SetProgramFolder(m_folder.path());
     ClearCatalog();
@@ -82,6 +82,7 @@ void WizardTest::StartWizard()
     g_strOpenPath.clear();
     m_app = std::make_unique<CQuilletApp>();
     m_app->CreateWizard();
+    Wizard()->SetStartSheet(startSheet);
     Wizard()->OnInitDialog();
     Wizard()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Wizard()));

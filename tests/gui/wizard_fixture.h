@@ -45,7 +45,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Builds and shows the wizard after the fixture's folder is ready.
-    void StartWizard();
+    // `startSheet`: the sheet named on the command line (--sheet).
+    void StartWizard(const std::string& startSheet = {});
 
     CQuilletDlg* Wizard() const { return m_app->Wizard(); }
     CWizardPageDlg* Page(int templateId) const { return m_app->Page(templateId); }

@@ -1,8 +1,11 @@
 // Walking the page chain as a user does: new design, choosing sheets, Next and Back.
 #include "wizard_fixture.h"
 
+#include "pages/selection_page.h"
 #include "res/resource_ids.h"
 
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -128,6 +131,27 @@ TEST_F(WizardWalk, ClickingARowTwiceWithNothingWrittenGivesTheSameCleanDesign)
     ClickSheet("M100AA00");
     EXPECT_EQ(CSealFormat::s_nJapaneseFace, 0);
     EXPECT_EQ(CSealFormat::s_nLatinFace, 1);
+}
+
+// Started with --sheet: the list with that sheet chosen, or searched for a name that finds none.
+class StartOnSheet : public WizardTest {};
+
+TEST_F(StartOnSheet, TheNamedSheetIsChosenOnTheListOrTheNameSearchedFor)
+{
+    StartWizard("M100AA00");
+    ASSERT_EQ(ActiveId(), kIddSelection);
+    EXPECT_EQ(Wizard()->m_nKind, kKindOrvanel);
+    EXPECT_EQ(g_strCurCode, "M100AA00");
+    EXPECT_TRUE(NextEnabled());
+    TearDown();
+
+    const auto message = AnswerNextModal(QMessageBox::Ok);
+    StartWizard("no such sheet");
+    ASSERT_TRUE(message->seen);
+    EXPECT_EQ(message->text, QStringLiteral("シート「no such sheet」が見つかりませんでした。"));
+    ASSERT_EQ(ActiveId(), kIddSelection);
+    EXPECT_EQ(Selection()->Search()->text(), QStringLiteral("no such sheet"));
+    EXPECT_FALSE(NextEnabled());
 }
 
 }  // namespace

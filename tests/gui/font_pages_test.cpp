@@ -95,8 +95,9 @@ TEST_F(FontPages, LineBreakingBoxShowsAndStoresTheUsersChoice)
     const QObjectList siblings = box->parentWidget()->children();
     for (auto above = siblings.begin() + siblings.indexOf(box) + 1; above != siblings.end(); ++above) {
         const auto* widget = qobject_cast<const QWidget*>(*above);
-        if (widget && widget->isVisible())
+        if (widget && widget->isVisible()) {
             EXPECT_FALSE(widget->geometry().intersects(box->geometry())) << widget->objectName().toStdString();
+        }
     }
 
     const auto stored = [] {

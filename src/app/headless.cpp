@@ -12,6 +12,7 @@
 #include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "render/design_layout.h"
+#include "render/missing_fonts.h"
 #include "render/export_sheets.h"
 #include "render/print_page.h"
 #include "text/layout_sheet.h"
@@ -31,10 +32,11 @@ constexpr int kOtherJapaneseFace = 2;
 
 // Fonts need Qt's font database, which needs an application object; the offscreen platform gives
 // one without any display, and with no event loop to run the plain event dispatcher serves. Only
-// the faces of `look` are loaded. Lives for one command; the fonts go before the application does.
+// the faces of `look` are loaded, and every font of them that is missing is named on `err`. Lives
+// for one command; the fonts go before the application does.
 class FontsWithoutDisplay {
 public:
-    explicit FontsWithoutDisplay(const DesignLook& look)
+    FontsWithoutDisplay(const DesignLook& look, std::ostream& err)
     {
         if (!QCoreApplication::instance()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,9 +46,19 @@ public:
         g_fontPool.CreateFaces(look.japaneseFace, look.latinFace, look.bold);
         if (look.japaneseFace == kOtherJapaneseFace && !CSealFormat::OtherFace().empty())
             g_fontPool.CreateOther(CSealFormat::OtherFace());
+        const std::vector<MissingFont> missing =
+            MissingFonts(g_fontPool, look.japaneseFace, look.latinFace, look.bold);
+        for (const MissingFont& font : missing)
+            err << MissingFontMessage(font) << '\n';
+        m_drawable = !AnyUndrawable(missing);
     }
 
+    // False when some text of the look has no font to be drawn with: the command then writes
+    // nothing rather than blank stickers.
+    bool Drawable() const { return m_drawable; }
+
 private:
+    bool m_drawable = true;
     int m_argc = 1;
     char m_name[8] = "velmaro";
     char* m_argv[2] = {m_name, nullptr};
@@ -54,12 +66,16 @@ private:
     FontPoolSession m_fonts;  // declared last: released first
 };
 
-// Lays the opened design of `kind` out with the real fonts, as the pages do before drawing.
-void LayOutOpenedDesign(int kind, LineBreaks breaks)
+// Lays the opened design of `kind` out with the real fonts, as the pages do before drawing; false
+// when its text has no font.
+bool LayOutOpenedDesign(int kind, LineBreaks breaks, std::ostream& err)
 {
     const DesignLook look = CurrentLook();
-    FontsWithoutDisplay fonts(look);
+    FontsWithoutDisplay fonts(look, err);
+    if (!fonts.Drawable())
+        return false;
     LayOutDesignOfKind(kind, look, breaks);
+    return true;
 }
 
 const char* const kUsage =
@@ -177,8 +193,8 @@ int PrintDesignInfo(const ProgramFolders& folders, const std::string& file, std:
     OpenDesignResult opened;
     if (!OpenForCommand(folders, file, opened, err))
         return kExitFailure;
-    if (layout)
-        LayOutOpenedDesign(HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout);
+    if (layout && !LayOutOpenedDesign(HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout, err))
+        return kExitFailure;
     JsonWriter json;
     json.BeginObject();
     json.Key("variant").String(VariantName(opened.variant));
@@ -288,7 +304,9 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
     if (fill.Wanted() && !FillFromRequest(fill, kind, filled, err))
         return kExitFailure;
     const DesignLook look = CurrentLook();
-    FontsWithoutDisplay fonts(look);
+    FontsWithoutDisplay fonts(look, err);
+    if (!fonts.Drawable())
+        return kExitFailure;
     std::vector<StickerPlace> overflowing;
     const std::string error =
         ExportSheets(args[1], kind, look, offsets, breaks, overflowing, g_fontPool, ProgressLine(err));

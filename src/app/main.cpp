@@ -1,11 +1,13 @@
 #include "app/headless.h"
 #include "app/memory_policy.h"
+#include "app/qt_translations.h"
 #include "app/quillet_app.h"
 #include "render/font_pool.h"
 #include "res/app_icon.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 
 #include <cstdlib>
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
         return RunHeadless({"--catalog"}, LocateProgramFolders(), std::cout, std::cerr);
     }
     QApplication app(argc, argv);
+    InstallQtTranslations(app, QLocale());
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmaro.Velmaro"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawAppIcon(kIconUnits))));

@@ -5,12 +5,16 @@
 #include "pages/colour_palette.h"
 #include "pages/data_folder_check.h"
 #include "pages/face_choice.h"
+#include "pages/kinsoku_box.h"
+#include "pages/missing_fonts_notice.h"
 #include "pages/other_faces_dialog.h"
 #include "pages/sample_views.h"
 #include "render/font_pool.h"
 #include "render/typefaces.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -79,6 +83,8 @@ bool CFontStepPage::OnInitDialog()
     SetUpFaceButtons();
     SetUpColourButtons();
     SetUpBoldButton();
+    if (auto* kinsoku = ControlAs<QCheckBox>(kIdcKinsoku))
+        SetUpKinsokuBox(kinsoku, [this] { Sample()->update(); });
     return true;
 }
 
@@ -130,6 +136,8 @@ void CFontStepPage::OnSetActive()
         return;
     Sample()->LoadPicture(m_nCanvas);
     ShowTypefaceChoice();
+    if (auto* kinsoku = ControlAs<QCheckBox>(kIdcKinsoku))
+        ShowKinsokuChoice(kinsoku);
     if (m_bOrvanel && !DataFolderPresent(this))
         return;
     ShowColourChosen(TextColourButton());
@@ -145,8 +153,10 @@ void CFontStepPage::ShowTypefaceChoice()
     ControlAs<CFontButton>(kIdcBold)->SetToggled(s_bBold == 1);
     const int current = CurrentFaceButton();
     ShowFaceChosen(current);
-    if (current == kIdcOtherFace)
+    if (current == kIdcOtherFace) {
         g_fontPool.CreateOther(OtherFace());
+        TellMissingFonts(this);
+    }
 }
 
 CLayoutFontStatic* CFontStepPage::Sample() const

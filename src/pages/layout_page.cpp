@@ -3,14 +3,15 @@
 #include "controls/font_button.h"
 #include "controls/image_button.h"
 #include "controls/layout_font_static.h"
+#include "format/sheet_rules.h"
 #include "pages/data_folder_check.h"
 #include "pages/font_colour_dialog.h"
-#include "pages/line_break_setting.h"
+#include "pages/kinsoku_box.h"
+#include "pages/missing_fonts_notice.h"
 #include "pages/sample_views.h"
 #include "render/font_pool.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
-#include "format/sheet_rules.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -72,9 +73,7 @@ bool CLayoutPage::OnInitDialog()
     auto* frame = ControlAs<QCheckBox>(kIdcPrintFrame);
     frame->setFont(CaptionFont(kCheckPixels, 700));
     connect(frame, &QCheckBox::clicked, this, &CLayoutPage::OnPrintFrame);
-    auto* kinsoku = ControlAs<QCheckBox>(kIdcKinsoku);
-    kinsoku->setFont(CaptionFont(kCheckPixels, 700));
-    connect(kinsoku, &QCheckBox::clicked, this, &CLayoutPage::OnKinsoku);
+    SetUpKinsokuBox(ControlAs<QCheckBox>(kIdcKinsoku), [this] { Sample()->update(); });
     auto* colour = ControlAs<CFontButton>(kIdcFrameColour);
     colour->CreateFont(CaptionFont(kFrameButtonPixels));
     colour->SetCaption(QStringLiteral("枠の色"));
@@ -89,10 +88,12 @@ void CLayoutPage::OnSetActive()
     if (!DataFolderPresent(this))
         return;
     Sample()->LoadPicture(m_nCanvas);
-    if (FontsWanted())
+    if (FontsWanted()) {
         g_fontPool.Create();
+        TellMissingFonts(this);
+    }
     ShowFrameControls();
-    ControlAs<QCheckBox>(kIdcKinsoku)->setChecked(UserLineBreaks() == LineBreaks::kKinsoku);
+    ShowKinsokuChoice(ControlAs<QCheckBox>(kIdcKinsoku));
     QWidget* chosen = ShowChosenArrangement();
     Sample()->update();
     if (chosen)
@@ -139,13 +140,6 @@ void CLayoutPage::OnPrintFrame(bool on)
     Control(kIdcFrameColour)->setEnabled(on);
     Sample()->update();
     RecordStep("枠の印刷");
-}
-
-// A choice of the user's, not of the design: it is stored at once and changes nothing in the design.
-void CLayoutPage::OnKinsoku(bool on)
-{
-    SetUserLineBreaks(on ? LineBreaks::kKinsoku : LineBreaks::kPlain);
-    Sample()->update();
 }
 
 void CLayoutPage::OnFrameColour()

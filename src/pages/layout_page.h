@@ -43,7 +43,6 @@ protected:
 private:
     void OnArrangement(const ArrangementButton& chosen);
     void OnPrintFrame(bool on);
-    void OnKinsoku(bool on);
     void OnFrameColour();
 
     std::vector<ArrangementButton> m_buttons;

@@ -65,9 +65,13 @@ namespace {
 // one asked for when any of its names, in any language, is the name asked for.
 bool IsFamily(const QRawFont& raw, const QString& family)
 {
+    // With no font installed at all Qt hands out a stand-in that draws boxes: it has no name table
+    // and no family name to ask for.
+    const QStringList names = FamilyNames(raw);
+    if (names.isEmpty())
+        return false;
     if (raw.familyName().compare(family, Qt::CaseInsensitive) == 0)
         return true;
-    const QStringList names = FamilyNames(raw);
     return std::any_of(names.begin(), names.end(),
                        [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
 }
@@ -112,6 +116,7 @@ std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choice
             continue;
         std::unique_ptr<PoolFont> font(new PoolFont);
         font->m_raw = raw;
+        font->m_choice = choice;
         font->m_syntheticBold = (bold || choice.alwaysBold) && raw.weight() < QFont::DemiBold;
         font->m_hbFace = hb_face_create_for_tables(ReferenceTable, &font->m_raw, nullptr);
         font->m_unitsPerEm = hb_face_get_upem(font->m_hbFace);

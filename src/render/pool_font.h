@@ -59,11 +59,14 @@ public:
     // True when bold was asked for and the family has no bold face: drawing thickens the outlines.
     bool SyntheticBold() const { return m_syntheticBold; }
     QString Family() const { return m_raw.familyName(); }
+    // The family of the table it was loaded for, as the table names it in every locale.
+    const FamilyChoice& Choice() const { return m_choice; }
 
 private:
     PoolFont() = default;
 
     QRawFont m_raw;
+    FamilyChoice m_choice;
     hb_face_t* m_hbFace = nullptr;
     hb_font_t* m_hbFont = nullptr;
     double m_unitsPerEm = 1000;

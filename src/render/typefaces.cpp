@@ -3,6 +3,11 @@
 namespace {
 const char* const kJapaneseNames[] = {"ＭＳ ゴシック", "ＭＳ 明朝"};
 const char* const kLatinNames[] = {"Times New Roman", "Arial", "Courier New", "Impact"};
+constexpr int kNormal = QFont::Unstretched;
+// The Debian packages of the fonts.
+const char* const kNoto = "fonts-noto-cjk";
+const char* const kLiberation = "fonts-liberation2";
+const char* const kDejaVu = "fonts-dejavu-core";
 }  // namespace
 
 std::string JapaneseFaceName(int face, const std::string& otherFaceUtf8)
@@ -18,9 +23,11 @@ std::vector<FamilyChoice> JapaneseFamilies(int face, const QString& otherFace)
 {
     switch (face) {
     case 0:
-        return {{"IPAGothic"}, {"Noto Sans CJK JP"}};
+        return {{"IPAGothic", kNormal, false, "fonts-ipafont-gothic"}, {"Noto Sans CJK JP", kNormal, false, kNoto}};
     case 1:
-        return {{"IPAMincho"}, {"Noto Serif CJK JP"}, {"IPAGothic"}};
+        return {{"IPAMincho", kNormal, false, "fonts-ipafont-mincho"},
+                {"Noto Serif CJK JP", kNormal, false, kNoto},
+                {"IPAGothic", kNormal, false, "fonts-ipafont-gothic"}};
     default:
         if (otherFace.isEmpty())
             return {};
@@ -32,15 +39,16 @@ std::vector<FamilyChoice> LatinFamilies(int face)
 {
     switch (face) {
     case 0:
-        return {{"Liberation Serif"}, {"DejaVu Serif"}};
+        return {{"Liberation Serif", kNormal, false, kLiberation}, {"DejaVu Serif", kNormal, false, kDejaVu}};
     case 1:
-        return {{"Liberation Sans"}, {"DejaVu Sans"}};
+        return {{"Liberation Sans", kNormal, false, kLiberation}, {"DejaVu Sans", kNormal, false, kDejaVu}};
     case 2:
-        return {{"Liberation Mono"}, {"DejaVu Sans Mono"}};
+        return {{"Liberation Mono", kNormal, false, kLiberation}, {"DejaVu Sans Mono", kNormal, false, kDejaVu}};
     case 3:
         // No metric-compatible Impact exists in Debian; a condensed heavy sans comes closest.
-        return {{"DejaVu Sans", QFont::Condensed, true}, {"Liberation Sans Narrow", QFont::Unstretched, true},
-                {"Liberation Sans", QFont::Unstretched, true}};
+        return {{"DejaVu Sans", QFont::Condensed, true, "fonts-dejavu-extra"},
+                {"Liberation Sans Narrow", kNormal, true, kLiberation},
+                {"Liberation Sans", kNormal, true, kLiberation}};
     default:
         return {};
     }

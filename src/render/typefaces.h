@@ -14,6 +14,7 @@ struct FamilyChoice {
     QString family;
     int stretch = QFont::Unstretched;
     bool alwaysBold = false;
+    QString package{};  // the Debian package that installs it; empty for the user's own typeface
 };
 
 // The name a design stores and the user sees (UTF-8).

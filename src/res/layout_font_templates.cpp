@@ -111,8 +111,9 @@ DialogTemplate FontPage(int id, int facesLeft, int otherLeft, int gridLeft, int 
 DialogTemplate OrvanelFontPage()
 {
     DialogTemplate page = FontPage(kIddOrvanelFont, 7, 7, 155, 76);
+    // The line-breaking box keeps left of the sample's caption, which would cover its end.
     AddAll(page, {{kIdcSampleArrow, K::Picture, 339, 129, 22, 24, "", kBmpSampleArrow},
-                  {kIdcKinsoku, K::CheckBox, 219, 312, 110, 10, "禁則処理・単語で改行"},
+                  {kIdcKinsoku, K::CheckBox, 165, 312, 140, 10, "禁則処理・単語で改行"},
                   {kIdcSample, K::LayoutPicture, 272, 158, 162, 139},
                   {kIdcSampleCaption, K::Picture, 309, 299, 83, 25, "", kBmpSampleCaption}});
     return page;

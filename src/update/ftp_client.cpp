@@ -1,7 +1,7 @@
 #include "update/ftp_client.h"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 
 #include <boost/asio/buffers_iterator.hpp>
 #include <boost/asio/connect.hpp>
@@ -250,7 +250,7 @@ bool ftp_client::start_data_connection(const std::string& port)
         fail(ec);
         return false;
     }
-    m_dtp = std::make_shared<ftp_client_dtp>(m_io, m_deadlineAfter, m_maxBytes);
+    m_dtp = std::make_shared<ftp_client_dtp>(m_io, m_deadlineAfter, m_maxBytes, m_transcript);
     m_dtp->start(peer.address().to_string(), port, m_localFd);
     return true;
 }
@@ -270,7 +270,8 @@ void ftp_client::dump_replies()
 
 void ftp_client::fail(const boost::system::error_code& ec)
 {
-    std::cerr << ec.category().name() << ":" << ec.value() << std::endl;
+    if (m_transcript)
+        *m_transcript << ec.category().name() << ":" << ec.value() << std::endl;
     m_lastError = ec;
     close();
 }

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
+#include <ostream>
 
 #include <boost/asio/connect.hpp>
 
@@ -15,8 +15,9 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 }  // namespace
 
 ftp_client_dtp::ftp_client_dtp(boost::asio::io_context& io, std::chrono::steady_clock::duration deadline,
-                               std::uint64_t maxBytes)
-    : m_resolver(io), m_socket(io), m_deadline(io), m_deadlineAfter(deadline), m_maxBytes(maxBytes)
+                               std::uint64_t maxBytes, std::ostream* transcript)
+    : m_resolver(io), m_socket(io), m_deadline(io), m_deadlineAfter(deadline), m_transcript(transcript),
+      m_maxBytes(maxBytes)
 {
 }
 
@@ -112,6 +113,7 @@ bool ftp_client_dtp::append_chunk()
 
 void ftp_client_dtp::fail(const boost::system::error_code& ec)
 {
-    std::cerr << ec.category().name() << ":" << ec.value() << std::endl;
+    if (m_transcript)
+        *m_transcript << ec.category().name() << ":" << ec.value() << std::endl;
     close();
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <boost/asio/io_context.hpp>
@@ -14,7 +15,9 @@
 // Lives on the heap, kept alive by the control client and by its own pending operations.
 class ftp_client_dtp : public std::enable_shared_from_this<ftp_client_dtp> {
 public:
-    ftp_client_dtp(boost::asio::io_context& io, std::chrono::steady_clock::duration deadline, std::uint64_t maxBytes);
+    // A failure is written to `transcript` when there is one.
+    ftp_client_dtp(boost::asio::io_context& io, std::chrono::steady_clock::duration deadline, std::uint64_t maxBytes,
+                   std::ostream* transcript = nullptr);
 
     // Connects to the data address and writes what arrives to `localFd` at its current offset.
     // More than `maxBytes` ends the connection; the chunk that went beyond is not written.
@@ -37,6 +40,7 @@ private:
     boost::asio::ip::tcp::socket m_socket;
     boost::asio::steady_timer m_deadline;
     std::chrono::steady_clock::duration m_deadlineAfter;
+    std::ostream* m_transcript;
     boost::asio::streambuf m_data;
     int m_localFd = -1;
     std::uint64_t m_maxBytes;

@@ -1,5 +1,6 @@
 #include "update/update_start.h"
 
+#include <filesystem>
 #include <iostream>
 #include <system_error>
 #include <thread>
@@ -48,6 +49,10 @@ SettingsStepOutcome StartUpdateCheck(const UpdateCheckEnvironment& environment)
     const UpdateSettings settings = ReadUpdateSettings(environment.settingsFile);
     SettingsStepOutcome outcome;
     outcome.supportUrl = settings.supportUrl;
+    // Settings that name no server ask for no update: nothing is checked and nothing is said.
+    std::error_code ec;
+    if (settings.server.empty() && std::filesystem::exists(environment.settingsFile, ec))
+        return outcome;
     if (!settings.complete()) {
         outcome.notice = kIncompleteSettingsText;
         outcome.noticeCaption = kIncompleteSettingsCaption;

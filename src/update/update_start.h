@@ -1,6 +1,7 @@
 #pragma once
-// The start page's settings step: read "velmaro.ini" and, when it is complete, start the update
-// check on a detached thread; otherwise hand back the notice the page shows.
+// The start page's settings step: read "velmaro.ini" and, when it names a server and is complete,
+// start the update check on a detached thread; otherwise hand back the notice the page shows.
+// Settings without a server (as installed) check nothing and give no notice.
 #include <string>
 
 #include "update/update_check.h"

@@ -13,6 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -312,13 +315,14 @@ protected:
         return exe;
     }
 
-    // Runs the program; returns its exit status and leaves its output in m_stdout, m_stderr.
-    int RunProgram(const fs::path& exe, const std::string& args)
+    // Runs the program, with `environment` ("NAME=VALUE ...") added to its own; returns its exit
+    // status and leaves its output in m_stdout, m_stderr.
+    int RunProgram(const fs::path& exe, const std::string& args, const std::string& environment = "")
     {
         const fs::path out = m_root / "stdout.txt";
         const fs::path err = m_root / "stderr.txt";
-        const std::string command =
-            "'" + exe.string() + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "env " + environment + " '" + exe.string() + "' " + args + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         m_stdout = ReadText(out);
         m_stderr = ReadText(err);
@@ -386,6 +390,117 @@ TEST_F(ProgramCopyTest, LayoutAndExportOfTheBundledSamples)
     EXPECT_NE(m_stderr.find("usage:"), std::string::npos);
     EXPECT_EQ(RunProgram(exe, "--export '" + (m_root / "sheet.txt").string() + "' " + nameTags), 2);
     EXPECT_NE(m_stderr.find(".pdf"), std::string::npos);
+}
+
+// The fonts of an export: fontconfig names them in the locale's language ("IPAゴシック" in
+// Japanese), and still the same fonts draw the same pixels in every locale.
+class ExportFontsTest : public ProgramCopyTest {
+protected:
+    void SetUp() override
+    {
+        ProgramCopyTest::SetUp();
+        fs::create_directories(m_root);
+    }
+
+    std::string NameTags() const
+    {
+        return "'" + (fs::path(VELMARO_EXE).parent_path() / "data" / "名札サンプル.zvd").string() + "'";
+    }
+
+    // The names of the fonts `pdffonts` lists, without their subset tags ("ABCDEF+").
+    std::vector<std::string> PdfFonts(const fs::path& pdf)
+    {
+        const fs::path list = m_root / "fonts.txt";
+        std::vector<std::string> fonts;
+        if (std::system(("pdffonts '" + pdf.string() + "' >'" + list.string() + "'").c_str()) != 0)
+            return fonts;
+        std::istringstream lines(ReadText(list));
+        std::string line;
+        for (int skipped = 0; skipped < 2 && std::getline(lines, line); ++skipped) {
+        }
+        while (std::getline(lines, line)) {
+            const std::string name = line.substr(0, line.find(' '));
+            fonts.push_back(name.size() > 7 && name[6] == '+' ? name.substr(7) : name);
+        }
+        return fonts;
+    }
+
+    // A fontconfig setup that knows only the fonts in `folders`.
+    std::string FontconfigWith(const std::vector<std::string>& folders)
+    {
+        std::string config = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+        for (const std::string& folder : folders)
+            config += "  <dir>" + folder + "</dir>\n";
+        config += "  <cachedir>" + (m_root / "fontcache").string() + "</cachedir>\n</fontconfig>\n";
+        const fs::path file = m_root / ("fonts-" + std::to_string(folders.size()) + ".conf");
+        WriteBytes(file, config);
+        return "FONTCONFIG_FILE='" + file.string() + "'";
+    }
+};
+
+bool JapaneseLocaleInstalled()
+{
+    return std::system("locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'") == 0;
+}
+
+TEST_F(ExportFontsTest, JapaneseAndCLocalesExportTheSameFontsAndPixels)
+{
+    if (!JapaneseLocaleInstalled())
+        GTEST_SKIP() << "the ja_JP.UTF-8 locale is not generated (tools/setup does it)";
+    struct Result {
+        std::vector<std::string> fonts;
+        QImage image;
+    };
+    std::vector<Result> results;
+    for (const std::string locale : {"C.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const std::string environment = "LANG=" + locale + " LC_ALL=" + locale + " LANGUAGE=";
+        const fs::path pdf = m_root / (locale + ".pdf");
+        const fs::path png = m_root / (locale + ".png");
+        ASSERT_EQ(RunProgram(VELMARO_EXE, "--export '" + pdf.string() + "' " + NameTags(), environment), 0) << m_stderr;
+        EXPECT_EQ(m_stderr.find("見つかりません"), std::string::npos) << m_stderr;
+        ASSERT_EQ(RunProgram(VELMARO_EXE, "--export '" + png.string() + "' " + NameTags(), environment), 0) << m_stderr;
+        results.push_back({PdfFonts(pdf), QImage(QString::fromStdString(png.string()))});
+        EXPECT_NE(std::find(results.back().fonts.begin(), results.back().fonts.end(), "IPAGothic"),
+                  results.back().fonts.end());
+        ASSERT_FALSE(results.back().image.isNull());
+    }
+    EXPECT_EQ(results[0].fonts, results[1].fonts);
+    EXPECT_TRUE(results[0].image == results[1].image) << "the two locales draw different pixels";
+}
+
+// Without the font of a typeface the export says which font and which package, and writes nothing
+// when the text could not be drawn at all; with a stand-in it says what draws instead.
+TEST_F(ExportFontsTest, MissingFontsAreNamedWithTheirPackages)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> fontFolders;
+        int status;
+        std::vector<std::string> told;
+    };
+    const std::string noto = "/usr/share/fonts/opentype/noto";
+    const std::string liberation = "/usr/share/fonts/truetype/liberation2";
+    const Case cases[] = {
+        {"no fonts at all", {}, 2, {"「IPAGothic」", "fonts-ipafont-gothic", "fonts-liberation2", "表示も印刷もできません"}},
+        {"Noto CJK in place of IPA", {noto, liberation}, 0,
+         {"書体「ＭＳ ゴシック」のフォント「IPAGothic」が見つかりません。", "fonts-ipafont-gothic",
+          "「Noto Sans CJK JP」で代わりに"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.fontFolders.empty() && !fs::exists(c.fontFolders.front()))
+            continue;
+        const std::string environment = FontconfigWith(c.fontFolders);
+        const fs::path pdf = m_root / "sheet.pdf";
+        fs::remove(pdf);
+        EXPECT_EQ(RunProgram(VELMARO_EXE, "--export '" + pdf.string() + "' " + NameTags(), environment), c.status);
+        for (const std::string& text : c.told)
+            EXPECT_NE(m_stderr.find(text), std::string::npos) << text << " not in:\n" << m_stderr;
+        EXPECT_EQ(fs::exists(pdf), c.status == 0);
+        EXPECT_EQ(RunProgram(VELMARO_EXE, "--info --layout " + NameTags(), environment), c.status);
+        EXPECT_EQ(m_stdout.empty(), c.status != 0);
+    }
 }
 
 // The bundled 8-sticker sheet cut to its first six stickers (three rows of two): the header line

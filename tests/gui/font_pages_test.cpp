@@ -2,13 +2,17 @@
 #include "design_page_fixture.h"
 
 #include "controls/font_button.h"
+#include "pages/line_break_setting.h"
 #include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -75,6 +79,49 @@ TEST_F(FontPages, EachTypefaceButtonStoresItsFaceAndShowsItselfChosen)
         EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind));
         BackToStart();
     }
+}
+
+// The typeface page's line-breaking box is the user's setting, as on the layout page: it shows it,
+// a click or Space stores it at once and repaints the sample, its whole caption shows with nothing
+// drawn over it, and the design stays unmodified.
+TEST_F(FontPages, LineBreakingBoxShowsAndStoresTheUsersChoice)
+{
+    SetUserLineBreaks(LineBreaks::kKinsoku);
+    OpenPage("M100AA00", 2);
+    auto* box = PageControlAs<QCheckBox>(kIdcKinsoku);
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut off";
+    const QObjectList siblings = box->parentWidget()->children();
+    for (auto above = siblings.begin() + siblings.indexOf(box) + 1; above != siblings.end(); ++above) {
+        const auto* widget = qobject_cast<const QWidget*>(*above);
+        if (widget && widget->isVisible()) {
+            EXPECT_FALSE(widget->geometry().intersects(box->geometry())) << widget->objectName().toStdString();
+        }
+    }
+
+    const auto stored = [] {
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, "velmaro", "preferences").value("layout/kinsoku");
+    };
+    const PaintCounter paints(PageControl(kIdcSample));
+    ClickOnPage(kIdcKinsoku);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(UserLineBreaks(), LineBreaks::kPlain);
+    EXPECT_EQ(stored(), QVariant(false));
+    EXPECT_GT(paints.count(), 0);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(stored(), QVariant(true));
+    ClickOnPage(kIdcKinsoku);
+    EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind));
+
+    // The layout page shows what was stored here.
+    PressBack();
+    EXPECT_FALSE(PageControlAs<QCheckBox>(kIdcKinsoku)->isChecked());
+    BackToStart();
+    SetUserLineBreaks(LineBreaks::kKinsoku);
 }
 
 TEST_F(FontPages, CancellingTheOtherTypefaceKeepsTheLatinFaceThatWasCurrent)

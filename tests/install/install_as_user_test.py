@@ -9,6 +9,7 @@ nothing under the prefix changes. Needs root to switch to the user "nobody"; exi
 otherwise.
 """
 import base64
+import gzip
 import json
 import os
 import shutil
@@ -155,6 +156,18 @@ class InstalledProgram(unittest.TestCase):
         self.assertEqual(len(avery), 1)
         self.assertEqual((avery[0]["paper"], avery[0]["count"], avery[0]["labelSize"]), ("A4", 14, [9910, 3810]))
 
+    def test_1_icons_and_package_documents_are_where_desktops_and_dpkg_look(self):
+        icons = self.prefix / "share" / "icons" / "hicolor"
+        for size, suffix in (("48x48", "png"), ("256x256", "png"), ("scalable", "svg")):
+            self.assertTrue((icons / size / "apps" / f"io.github.velmaro.Velmaro.{suffix}").is_file(), size)
+        doc = self.prefix / "share" / "doc" / "velmaro"
+        copyright = (doc / "copyright").read_text()
+        self.assertTrue(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+        for licence in ("LicenseRef-proprietary", "CC0-1.0", "BSL-1.0"):
+            self.assertIn("License: " + licence, copyright)
+        with gzip.open(doc / "changelog.gz", "rt") as changelog:
+            self.assertTrue(changelog.readline().startswith("velmaro ("))
+
     def test_2_an_installed_sample_exports_as_pdf(self):
         pdf = self.home / "sheet.pdf"
         design = self.prefix / "share" / "velmaro" / "data" / SAMPLE_DESIGN
@@ -163,10 +176,11 @@ class InstalledProgram(unittest.TestCase):
         self.assertEqual(pdf.read_bytes()[:5], b"%PDF-")
         self.assert_prefix_unchanged()
 
-    def test_3_the_installation_trusts_no_key(self):
+    def test_3_the_installation_trusts_no_key_and_names_no_server(self):
         installed = (self.prefix / "share" / "velmaro" / "velmaro.ini").read_text()
-        self.assertNotIn("UPDATEKEY", installed)
-        self.assertNotIn("UPDATEUNSIGNED", installed)
+        for key in ("UPDATEKEY", "UPDATEUNSIGNED", "SERVER", "USERID", "PASSWORD"):
+            self.assertNotIn(key + "=", installed)
+        self.assertIn("SUPPORTURL=", installed)
         sample = sample_public_key().encode()
         for path in self.prefix.rglob("*"):
             if path.is_file() and not path.is_symlink():
@@ -181,7 +195,11 @@ class InstalledProgram(unittest.TestCase):
         try:
             port = server.stdout.readline().strip()
             self.assertTrue(port.isdigit(), "the FTP server did not start")
-            # The installed settings as they are: no key, so no update, and the reason is given.
+            # As installed, no server is named: the wizard checks nothing and says nothing of it.
+            errors = self.run_wizard_until_update(give_up_after=5)
+            self.assertNotIn("UPDATE", errors)
+            self.assertFalse((self.home / ".local" / "share" / "velmaro" / "update" / "update_.dt").exists())
+            # A server but no key: no update, and the reason is given.
             self.write_user_settings(port, "")
             errors = self.run_wizard_until_update(give_up_after=5)
             self.assertIn("UPDATEUNSIGNED=1", errors)
@@ -200,13 +218,14 @@ class InstalledProgram(unittest.TestCase):
         self.assert_prefix_unchanged()
 
     def write_user_settings(self, port, key_line):
-        """The installed settings, pointed at the test's server port, with `key_line` added to
-        [SETTING], as the user's own file."""
+        """The installed settings with the test's server and account on `port` (the development
+        settings' account), and `key_line` added to [SETTING], as the user's own file."""
         default = (self.prefix / "share" / "velmaro" / "velmaro.ini").read_text()
-        self.assertIn("SERVER=127.0.0.1\n", default)
+        account = [line for line in (SOURCE / "data" / "velmaro.ini").read_text().splitlines()
+                   if line.startswith(("USERID=", "PASSWORD="))]
         config = self.home / ".config" / "velmaro"
         self.as_user(["mkdir", "-p", str(config)])
-        own = default.replace("SERVER=127.0.0.1\n", f"SERVER=127.0.0.1\nPORT={port}\n")
+        own = default.replace("[FTP]\n", "[FTP]\nSERVER=127.0.0.1\n" + f"PORT={port}\n" + "\n".join(account) + "\n")
         own = own.replace("[SETTING]\n", "[SETTING]\n" + key_line)
         result = self.as_user(["sh", "-c", f"cat > '{config}/velmaro.ini'"], input=own)
         self.assertEqual(result.returncode, 0, result.stderr)

@@ -366,7 +366,8 @@ TEST_P(FtpClientFault, EndsWithExpectedCodeFileAndCommands)
 INSTANTIATE_TEST_SUITE_P(Scripted, FtpClientFault, ::testing::ValuesIn(FaultCases()),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-// The server's bytes reach the transcript escaped, and only when one is asked for.
+// The server's bytes reach the transcript escaped, and only when one is asked for; without one the
+// client writes nothing anywhere.
 TEST(FtpClient, TranscriptEscapesTheServersBytesAndIsOffByDefault)
 {
     const std::string greeting = std::string("220 \x1b]0;owned\x07\x1b[2J hi\0there\r\n", 29);
@@ -394,6 +395,7 @@ TEST(FtpClient, TranscriptEscapesTheServersBytesAndIsOffByDefault)
             EXPECT_NE(transcript.str().find("USER velmaro"), std::string::npos);
         } else {
             EXPECT_EQ(transcript.str(), "");
+            EXPECT_EQ(output, "");  // not even how the connection ended
         }
     }
 }

@@ -92,7 +92,8 @@ struct CheckSetup {
 TEST(SettingsStep, IncompleteSettingsGiveTheNoticeAndStartNoCheck)
 {
     std::vector<std::pair<std::string, std::optional<std::string>>> cases = {{"no settings file", std::nullopt}};
-    for (std::size_t i = 0; i < CompleteSettings().size(); ++i) {
+    // Without a server nothing is asked for (see below); any other value missing is a fault.
+    for (std::size_t i = 1; i < CompleteSettings().size(); ++i) {
         std::vector<SettingLine> lines = CompleteSettings();
         const std::string name = std::string(lines[i].key) + " empty";
         lines[i].value.clear();
@@ -113,6 +114,36 @@ TEST(SettingsStep, IncompleteSettingsGiveTheNoticeAndStartNoCheck)
         EXPECT_FALSE(outcome.checkStarted);
         EXPECT_EQ(outcome.notice, cp932::FromUtf8("velmaro.iniの記述が不足しています。"));
         EXPECT_EQ(outcome.noticeCaption, cp932::FromUtf8("Zolvi２"));
+        EXPECT_EQ(reports, 0);
+    }
+}
+
+// Installed settings name no server: the start checks nothing, says nothing and keeps the support
+// address, whether the server line is empty or gone with its account.
+TEST(SettingsStep, WithoutAServerNoCheckStartsAndNothingIsSaid)
+{
+    const std::vector<SettingLine> complete = CompleteSettings();
+    std::vector<SettingLine> emptyServer = complete;
+    emptyServer[0].value.clear();
+    const std::vector<SettingLine> noAccount(complete.begin() + 3, complete.end());  // no server, user, password
+    for (const auto& lines : {emptyServer, noAccount}) {
+        TempFolder exe;
+        exe.write("velmaro.ini", IniText(lines) + "[SETTING]\r\nUPDATEDEBUG=1\r\n");
+        int reports = 0;
+        UpdateCheckEnvironment environment;
+        environment.settingsFile = exe.path() / "velmaro.ini";
+        environment.report = [&reports](int) { ++reports; };
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const SettingsStepOutcome outcome = StartUpdateCheck(environment);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_FALSE(outcome.checkStarted);
+        EXPECT_EQ(outcome.notice, "");
+        EXPECT_EQ(outcome.supportUrl, "https://support.example/");
+        EXPECT_EQ(out + err, "");
         EXPECT_EQ(reports, 0);
     }
 }

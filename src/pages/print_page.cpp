@@ -108,6 +108,11 @@ bool CPrintStepPage::OnInitDialog()
     return true;
 }
 
+QPushButton* CPrintStepPage::DefaultButton() const
+{
+    return ControlAs<CButtonST>(kIdcPrint);
+}
+
 void CPrintStepPage::BuildSheetNavigation()
 {
     m_sheets = new SheetNavigation(this, m_pSheet->History(), m_nDesignKind, m_nTemplateId);
@@ -143,6 +148,8 @@ void CPrintStepPage::BuildOffsetControls()
         edit->setObjectName(QString::number(offset.editId));
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setAccessibleName(offset.vertical ? QStringLiteral("上下の印刷位置 (mm)")
+                                                : QStringLiteral("左右の印刷位置 (mm)"));
         edit->setGeometry(Scaled(offset.edit, dpi));
         auto* spin = new CNumSpinCtrl(this, offset.vertical ? Qt::Vertical : Qt::Horizontal);
         spin->setObjectName(QString::number(offset.spinId));

@@ -266,6 +266,11 @@ void DrawInto(QPainter& p, const ArtworkEntry& art, const QRectF& r)
 
 }  // namespace
 
+QString StepName(int n)
+{
+    return n >= 1 && n <= 5 ? QString::fromUtf8(kStepNames[n - 1]) : QString();
+}
+
 QImage DrawArtwork(const ArtworkEntry& art, qreal ratio)
 {
     QImage image(qRound(art.width * ratio), qRound(art.height * ratio),

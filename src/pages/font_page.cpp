@@ -135,6 +135,7 @@ void CFontStepPage::OnSetActive()
     if (!m_bOrvanel && !DataFolderPresent(this))
         return;
     Sample()->LoadPicture(m_nCanvas);
+    Sample()->setAccessibleName(QStringLiteral("仕上がり例"));
     ShowTypefaceChoice();
     if (m_bOrvanel && !DataFolderPresent(this))
         return;

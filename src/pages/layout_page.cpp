@@ -94,6 +94,7 @@ void CLayoutPage::OnSetActive()
     if (!DataFolderPresent(this))
         return;
     Sample()->LoadPicture(m_nCanvas);
+    Sample()->setAccessibleName(QStringLiteral("仕上がり例"));
     if (FontsWanted())
         g_fontPool.Create();
     ShowFrameControls();

@@ -96,6 +96,7 @@ bool CPrintStepPage::OnInitDialog()
     CDesignStepPage::OnInitDialog();
     RegisterWholeSheetViews();
     ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind))->SetDisplayFlag(true);
+    Control(SheetPictureId(m_nDesignKind))->setAccessibleName(QStringLiteral("シールのプリントイメージ"));
     const QRgb cream = PageColour().rgb();
     auto* print = ControlAs<CButtonST>(kIdcPrint);
     print->SetBitmaps(kBmpPrintButton, cream, kBmpPrintDisabled);

@@ -61,6 +61,7 @@ bool CPage10Dlg::OnInitDialog()
     for (int id : kBannerControls)
         ControlAs<CImageFontStatic>(id)->SetDisplayFlag(true);
     ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->SetDisplayFlag(true);
+    Control(kIdcSheetPicture)->setAccessibleName(QStringLiteral("選んだシートの絵"));
 
     CQuickList* list = List();
     list->setFont(CaptionFont(12, 400));

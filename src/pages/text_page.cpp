@@ -164,6 +164,7 @@ bool CTextEntryPage::OnInitDialog()
     Map()->SetDisplayFlag(true);
     Map()->SetHitTest([this](const QPoint& click) { OnMapClick(click); });
     Preview()->SetDisplayFlag(true);
+    Preview()->setAccessibleName(QStringLiteral("選択中のシールの仕上がり例"));
     BuildEdits();
     BuildSizeList();
     BuildAlignment();

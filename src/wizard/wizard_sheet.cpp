@@ -192,9 +192,25 @@ bool CWizardSheetDlg::ActivatePage(CWizardPageDlg* page)
     page->update();
     page->OnSetActive();
     page->m_bActive = 1;
+    FocusPage(page);
     SetDefaultButton(page);
     ShowHistoryButtons();
     return true;
+}
+
+// The keyboard goes on in the page shown, not on Back: its first control takes the focus unless the
+// page gave it to one of its own.
+void CWizardSheetDlg::FocusPage(CWizardPageDlg* page)
+{
+    QWidget* focused = focusWidget();
+    if (focused && page->isAncestorOf(focused) && focused->isVisible())
+        return;
+    for (QWidget* control = page->nextInFocusChain(); control != page; control = control->nextInFocusChain())
+        if (page->isAncestorOf(control) && control->isVisible() && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void CWizardSheetDlg::SetDefaultButton(const CWizardPageDlg* page)

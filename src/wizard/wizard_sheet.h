@@ -104,6 +104,7 @@ private:
     CWizardPageDlg* Resolve(int target, int step) const;
     void UpdateButtonsAfterNext(CWizardPageDlg* page);
     void UpdateButtonsAfterBack(CWizardPageDlg* page);
+    void FocusPage(CWizardPageDlg* page);
     // Enter presses the page's default button, else Next.
     void SetDefaultButton(const CWizardPageDlg* page);
     void SetUpHistoryKeys();

@@ -35,6 +35,8 @@ constexpr int kRightAligned = kIdcAlignLeft + 2;
 class KeyboardTest : public TextPrintTest {
 protected:
     QWidget* Focused() const { return QApplication::focusWidget(); }
+    // The keyboard goes on in the page shown (not on Back, which Enter would then press).
+    bool FocusInPage() const { return Focused() && Page(ActiveId())->isAncestorOf(Focused()); }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -108,6 +110,7 @@ void KeyboardTest::WalkToTextPageByKeys(const std::string& code)
     Key(Qt::Key_Return);
     const bool zolvi = Wizard()->m_nKind == kKindZolvi;
     ASSERT_EQ(ActiveId(), zolvi ? kIddZolviLayout : kIddOrvanelLayout) << "Enter is Next, not Back";
+    EXPECT_TRUE(FocusInPage());
 
     // Another arrangement: Tab to it, Space chooses it, and Enter still goes on.
     const int arrangement = zolvi ? 1026 : 4023;
@@ -118,6 +121,7 @@ void KeyboardTest::WalkToTextPageByKeys(const std::string& code)
     ExpectNoQuestion([this] { Key(Qt::Key_Escape); }, "Esc on the layout page");
     Key(Qt::Key_Return);
     ASSERT_EQ(ActiveId(), zolvi ? kIddZolviFont : kIddOrvanelFont);
+    EXPECT_TRUE(FocusInPage());
 
     ASSERT_TRUE(TabTo(kColourButtonRed));
     Key(Qt::Key_Space);
@@ -167,6 +171,7 @@ TEST_P(KeyboardWalk, EveryPageIsDoneByKeysAlone)
     EXPECT_TRUE(Wizard()->isVisible());
     Key(Qt::Key_Return);
     ASSERT_EQ(ActiveId(), Wizard()->m_nKind == kKindZolvi ? kIddZolviPrint : kIddOrvanelPrint);
+    EXPECT_TRUE(FocusInPage());
 
     auto* print = PrintPage()->ControlAs<QPushButton>(kIdcPrint);
     EXPECT_TRUE(print->isDefault()) << "Enter prints on the print page";

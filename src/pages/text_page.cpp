@@ -30,7 +30,6 @@
 #include "wizard/design_history.h"
 #include "wizard/wizard_sheet.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QPainter>

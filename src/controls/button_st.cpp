@@ -1,5 +1,7 @@
 #include "controls/button_st.h"
 
+#include "controls/control_accessibility.h"
+#include "controls/focus_ring.h"
 #include "controls/picture_ops.h"
 #include "res/artwork.h"
 #include "res/look.h"
@@ -13,6 +15,7 @@ CButtonST::CButtonST(QWidget* parent) : QPushButton(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     m_overColour = m_idleColour = m_focusColour = PageColour();
+    InstallControlAccessibility();
 }
 
 void CButtonST::SetBitmaps(const QImage& picture, QRgb transparent, const QImage& disabled)
@@ -29,6 +32,9 @@ void CButtonST::SetBitmaps(const QImage& picture, QRgb transparent, const QImage
 void CButtonST::SetBitmaps(int pictureId, QRgb transparent, int disabledId)
 {
     SetBitmaps(Artwork(pictureId), transparent, disabledId ? Artwork(disabledId) : QImage());
+    // The wording drawn on the button is what it is called, unless it was given a name.
+    if (accessibleName().isEmpty())
+        setAccessibleName(ArtworkName(pictureId));
 }
 
 void CButtonST::SetColours(const QColor& over, const QColor& idle, const QColor& focused)
@@ -57,15 +63,17 @@ void CButtonST::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor fill = (m_bMouseOver || isDown()) ? m_overColour : hasFocus() ? m_focusColour : m_idleColour;
     painter.fillRect(rect(), fill);
-    if (m_picture.isNull())
-        return;
-    QRect area = rect();
-    if (isDown())
-        area.translate(m_pressedDx, m_pressedDy);
-    if (!isEnabled())
-        painter.drawImage(area, m_disabled);
-    else
-        painter.drawImage(area, (m_bMouseOver || isDown()) ? m_maskedPicture : m_maskedDarker);
+    if (!m_picture.isNull()) {
+        QRect area = rect();
+        if (isDown())
+            area.translate(m_pressedDx, m_pressedDy);
+        if (!isEnabled())
+            painter.drawImage(area, m_disabled);
+        else
+            painter.drawImage(area, (m_bMouseOver || isDown()) ? m_maskedPicture : m_maskedDarker);
+    }
+    if (hasFocus())
+        DrawFocusRing(painter, rect());
 }
 
 void CButtonST::enterEvent(QEnterEvent* event)

@@ -3,6 +3,7 @@
 #include "controls/storable_text.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -14,6 +15,13 @@ bool IsTabKey(const QKeyEvent& key)
 {
     return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
            && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab, the keys that leave a text of several lines.
+bool IsLeaveTabKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier)
+           && !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool IsEnterKey(const QKeyEvent& key)
@@ -151,6 +159,15 @@ bool CEveryEdit::event(QEvent* event)
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsLeaveTabKey(*key)) {
+            Leave(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        // Esc leaves the edit; while composing it is the input method's, which cancels with it.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_composition.isEmpty()) {
+            Leave(false);
+            return true;
+        }
         if (IsTabKey(*key)) {
             MoveWithTab(key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
             return true;
@@ -192,13 +209,55 @@ void CEveryEdit::inputMethodEvent(QInputMethodEvent* event)
     const QString admitted = committed.isEmpty() ? committed : Admit(committed);
     if (admitted == committed) {
         QPlainTextEdit::inputMethodEvent(event);
-        return;
+    } else {
+        if (admitted.isEmpty())
+            QApplication::beep();
+        QInputMethodEvent filtered(event->preeditString(), event->attributes());
+        filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&filtered);
     }
-    if (admitted.isEmpty())
-        QApplication::beep();
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(admitted, event->replacementStart(), event->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&filtered);
+    TrackComposition(event->preeditString());
+}
+
+void CEveryEdit::TrackComposition(const QString& composition)
+{
+    m_composition = composition;
+    if (m_composition.isEmpty())
+        qApp->removeEventFilter(this);
+    else
+        qApp->installEventFilter(this);
+}
+
+// The input method hands its composition over when it can; one that cannot, or none at all, leaves
+// it shown in the edit, which commits it as shown.
+void CEveryEdit::CommitComposition()
+{
+    if (m_composition.isEmpty())
+        return;
+    if (hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    if (!m_composition.isEmpty()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(m_composition);
+        inputMethodEvent(&commit);
+    }
+    QGuiApplication::inputMethod()->reset();
+}
+
+// Seen before the widget clicked acts on the click (the sheet map choosing another sticker).
+bool CEveryEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && !m_composition.isEmpty()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget != this && !isAncestorOf(widget))
+            CommitComposition();
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+void CEveryEdit::Leave(bool backwards)
+{
+    QWidget::focusNextPrevChild(!backwards);
 }
 
 void CEveryEdit::insertFromMimeData(const QMimeData* source)
@@ -238,6 +297,7 @@ void CEveryEdit::focusOutEvent(QFocusEvent* event)
 
 void CEveryEdit::MoveWithTab(bool backwards)
 {
+    CommitComposition();
     const int count = static_cast<int>(Pieces().size());
     if (count == 0)
         return;

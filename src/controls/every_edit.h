@@ -3,8 +3,10 @@
 // (typing, Enter, input-method strings, cut, paste, Backspace, Delete) goes at once into
 // the bound sticker's m_strText, marks the design changed and has the page refresh, so the design
 // always equals what the user sees. Tab and Shift+Tab move to the next or previous sticker
-// instead of leaving the edit. Only text that code page 932 stores unchanged, within the byte
-// limit, is let in.
+// instead of leaving the edit; Ctrl+Tab and Esc leave it for the next control, Ctrl+Shift+Tab for
+// the one before. Only text that code page 932 stores unchanged, within the byte limit, is let in.
+// A composition of the input method is committed into the sticker it was typed in before a click
+// elsewhere can choose another.
 #include "controls/piece_moves.h"
 #include "design/seal_format.h"
 
@@ -52,6 +54,10 @@ public:
     void Empty() { ShowText({}); }
     // Shows the bound record's text, unless that text is empty (the edit then keeps its content).
     void ReloadText();
+    // The text the input method is composing, not yet part of the text.
+    const QString& Composition() const { return m_composition; }
+    // Puts the composition into the bound record's text and ends it.
+    void CommitComposition();
 
 signals:
     // The edited text went into the design and the page was refreshed.
@@ -59,6 +65,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -74,6 +81,9 @@ private:
     bool Shows(const std::string& stored) const;
 
     void Mirror();
+    void Leave(bool backwards);
+    // While a composition is open, a click on any other widget commits it first.
+    void TrackComposition(const QString& composition);
     void MoveWithTab(bool backwards);
     void ShowPair();
     // What of `insertion` may replace the selection: what code page 932 stores of it, cut to the
@@ -89,4 +99,5 @@ private:
     bool m_bShowing = false;
     bool m_bMirrored = false;
     EditChange m_change = EditChange::Typing;
+    QString m_composition;
 };

@@ -1,13 +1,17 @@
 #include "controls/font_button.h"
 
+#include "controls/control_accessibility.h"
+#include "controls/focus_ring.h"
 #include "controls/picture_ops.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-CFontButton::CFontButton(QWidget* parent) : QPushButton(parent) {}
+CFontButton::CFontButton(QWidget* parent) : QPushButton(parent)
+{
+    InstallControlAccessibility();
+}
 
 void CFontButton::CreateFont(const QFont& font)
 {
@@ -42,10 +46,28 @@ void CFontButton::SetTwoColourMode(bool on)
     update();
 }
 
+// A toggle is turned by Space; Enter goes on to the window's default action instead.
+void CFontButton::SetToggleMode(bool on)
+{
+    m_bToggleMode = on;
+    setCheckable(on);
+    setChecked(m_bToggled);
+    if (on)
+        setAutoDefault(false);
+}
+
 void CFontButton::SetToggled(bool on)
 {
     m_bToggled = on;
+    setChecked(on);
     update();
+}
+
+// A toggle turns on a click or Space; a choice of a group is shown chosen by its page.
+void CFontButton::nextCheckState()
+{
+    if (m_bToggleMode)
+        SetToggled(!m_bToggled);
 }
 
 const QColor& CFontButton::CurrentFaceColour() const
@@ -60,10 +82,6 @@ void CFontButton::paintEvent(QPaintEvent*)
     const QColor buttonFace = pal.color(QPalette::Button);
     QRect r = rect();
     painter.fillRect(r, buttonFace);
-    if (hasFocus()) {
-        painter.setPen(QPen(pal.color(QPalette::WindowText), 1, Qt::DotLine));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-    }
     r.adjust(2, 2, -2, -2);
     painter.setPen(pal.color(QPalette::Shadow));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -74,6 +92,8 @@ void CFontButton::paintEvent(QPaintEvent*)
     // Disabled, face and caption turn grey, as the picture buttons' grey pictures do.
     const bool grey = !isEnabled();
     painter.fillRect(face, grey ? QColor(GreyColour(CurrentFaceColour().rgb())) : CurrentFaceColour());
+    if (hasFocus())
+        DrawFocusRing(painter, rect());
     if (m_caption.isEmpty() || !m_font)
         return;
     painter.setFont(*m_font);
@@ -85,11 +105,4 @@ void CFontButton::paintEvent(QPaintEvent*)
     const QColor text = (m_bTwoColours && !m_bToggled) ? m_secondText : m_text;
     painter.setPen(grey ? QColor(GreyColour(text.rgb())) : text);
     painter.drawText(textRect, flags, shown);
-}
-
-void CFontButton::mousePressEvent(QMouseEvent* event)
-{
-    if (m_bToggleMode && event->button() == Qt::LeftButton)
-        SetToggled(!m_bToggled);
-    QPushButton::mousePressEvent(event);
 }

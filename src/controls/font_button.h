@@ -19,14 +19,14 @@ public:
     void SetColours(const QColor& text, const QColor& face);
     void SetSecondColours(const QColor& text, const QColor& face);
     void SetTwoColourMode(bool on);
-    void SetToggleMode(bool on) { m_bToggleMode = on; }
+    void SetToggleMode(bool on);
     void SetToggled(bool on);
     bool IsToggled() const { return m_bToggled; }
     const QColor& CurrentFaceColour() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void nextCheckState() override;
 
 private:
     std::optional<QFont> m_font;

@@ -1,8 +1,13 @@
 #include "controls/font_static.h"
 
+#include "controls/control_accessibility.h"
+
 #include <QPainter>
 
-CFontStatic::CFontStatic(QWidget* parent) : QWidget(parent) {}
+CFontStatic::CFontStatic(QWidget* parent) : QWidget(parent)
+{
+    InstallControlAccessibility();
+}
 
 void CFontStatic::CreateFont(const QFont& font)
 {

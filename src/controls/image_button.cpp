@@ -1,5 +1,7 @@
 #include "controls/image_button.h"
 
+#include "controls/control_accessibility.h"
+#include "controls/focus_ring.h"
 #include "controls/picture_ops.h"
 #include "res/artwork.h"
 
@@ -12,7 +14,11 @@ namespace {
 constexpr int kBorder = 1;  // the system border width and height
 }
 
-CImageButton::CImageButton(QWidget* parent) : QPushButton(parent) {}
+// A choice among others: Space chooses it, Enter goes on to the page's default action.
+CImageButton::CImageButton(QWidget* parent) : QPushButton(parent)
+{
+    MarkAsChoice(*this);
+}
 
 void CImageButton::SetPictures(int normal, int chosen, int disabled)
 {
@@ -25,6 +31,7 @@ void CImageButton::SetPictures(int normal, int chosen, int disabled)
 void CImageButton::SetChosen(bool on)
 {
     m_bChosen = on;
+    setChecked(on);
     update();
 }
 
@@ -56,11 +63,13 @@ void CImageButton::paintEvent(QPaintEvent*)
         target.translate(kBorder, kBorder);
     painter.setClipRect(inner);
     painter.drawImage(target, picture);
-    if (hasFocus() && !m_bChosen) {
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        painter.drawRect(target.adjusted(-1, -1, 0, 0));
-    }
+    painter.setClipping(false);
+    if (hasFocus())
+        DrawFocusRing(painter, rect());
 }
+
+// The page decides which choice is shown chosen.
+void CImageButton::nextCheckState() {}
 
 void CImageButton::mousePressEvent(QMouseEvent* event)
 {

@@ -1,17 +1,23 @@
 #include "controls/image_font_static.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/picture_file.h"
 #include "res/artwork.h"
 
 #include <QPainter>
 
-CImageFontStatic::CImageFontStatic(QWidget* parent) : QWidget(parent) {}
+CImageFontStatic::CImageFontStatic(QWidget* parent) : QWidget(parent)
+{
+    InstallControlAccessibility();
+}
 
 void CImageFontStatic::LoadResource(int id)
 {
     m_nResource = id;
     m_strFile.clear();
     m_picture = id ? Artwork(id) : QImage();
+    // Banners and captions read as the wording they show.
+    setAccessibleName(ArtworkName(id));
     update();
 }
 

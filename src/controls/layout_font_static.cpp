@@ -1,5 +1,6 @@
 #include "controls/layout_font_static.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/picture_file.h"
 #include "res/artwork.h"
 
@@ -13,6 +14,7 @@
 CLayoutFontStatic::CLayoutFontStatic(int controlId, QWidget* parent) : QWidget(parent), m_nControlId(controlId)
 {
     setObjectName(QString::number(controlId));
+    InstallControlAccessibility();
 }
 
 void CLayoutFontStatic::LoadPicture(int resourceId)

@@ -60,11 +60,12 @@ struct Arrow {
     int delta;
     Qt::ArrowType type;
     const char* name;
+    const char* spoken;  // what assistive tools call it (UTF-8)
 };
 
 // In the order they are laid out: top to bottom, or left to right.
-constexpr Arrow kVerticalArrows[] = {{1, Qt::UpArrow, "up"}, {-1, Qt::DownArrow, "down"}};
-constexpr Arrow kHorizontalArrows[] = {{-1, Qt::LeftArrow, "left"}, {1, Qt::RightArrow, "right"}};
+constexpr Arrow kVerticalArrows[] = {{1, Qt::UpArrow, "up", "上へ"}, {-1, Qt::DownArrow, "down", "下へ"}};
+constexpr Arrow kHorizontalArrows[] = {{-1, Qt::LeftArrow, "left", "左へ"}, {1, Qt::RightArrow, "right", "右へ"}};
 
 }  // namespace
 
@@ -80,6 +81,7 @@ CNumSpinCtrl::CNumSpinCtrl(QWidget* parent, Qt::Orientation orientation) : QWidg
         arrow->setAutoRepeat(true);
         arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         arrow->setObjectName(kind.name);
+        arrow->setAccessibleName(QString::fromUtf8(kind.spoken));
         connect(arrow, &QToolButton::clicked, this, [this, delta = kind.delta] { Step(delta); });
         layout->addWidget(arrow);
     }

@@ -3,6 +3,25 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <optional>
+
+namespace {
+
+std::optional<QAbstractSlider::SliderAction> ScrollAction(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return QAbstractSlider::SliderSingleStepSub;
+    case Qt::Key_Down: return QAbstractSlider::SliderSingleStepAdd;
+    case Qt::Key_PageUp: return QAbstractSlider::SliderPageStepSub;
+    case Qt::Key_PageDown: return QAbstractSlider::SliderPageStepAdd;
+    case Qt::Key_Home: return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End: return QAbstractSlider::SliderToMaximum;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 CScrollLB::CScrollLB(QWidget* parent) : QListWidget(parent)
 {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -16,10 +35,16 @@ CScrollLB::CScrollLB(QWidget* parent) : QListWidget(parent)
 
 void CScrollLB::keyPressEvent(QKeyEvent* event)
 {
+    const auto action = ScrollAction(event->key());
+    if (!action || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    verticalScrollBar()->triggerAction(*action);
     event->accept();
 }
 
 void CScrollLB::keyReleaseEvent(QKeyEvent* event)
 {
-    event->accept();
+    event->setAccepted(ScrollAction(event->key()).has_value());
 }

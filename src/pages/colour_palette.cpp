@@ -1,5 +1,6 @@
 #include "pages/colour_palette.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_button.h"
 #include "res/look.h"
 #include "res/string_table.h"
@@ -27,12 +28,14 @@ std::uint32_t PaletteColour(int stringId)
 }
 
 // The tick is the caption in the tick colour while chosen, in the face colour (unseen) otherwise.
-void SetUpColourButton(CFontButton& button, std::uint32_t colour)
+void SetUpColourButton(CFontButton& button, const PaletteEntry& entry)
 {
-    const QColor face = ColourFromRef(colour);
+    const QColor face = ColourFromRef(PaletteColour(entry.stringId));
     button.CreateFont(CaptionFont(kTickPixels));
     button.SetCaption(QStringLiteral("✔"));
+    button.setAccessibleName(QString::fromUtf8(entry.name));
     button.SetColours(TickColour(face), face);
     button.SetSecondColours(face, face);
     button.SetTwoColourMode(true);
+    MarkAsChoice(button);
 }

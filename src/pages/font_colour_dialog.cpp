@@ -69,7 +69,7 @@ void CDlgFontColor::SetUpButtons()
 {
     for (const PaletteEntry& entry : kPalette) {
         auto* button = ControlAs<CFontButton>(entry.buttonId);
-        SetUpColourButton(*button, PaletteColour(entry.stringId));
+        SetUpColourButton(*button, entry);
         connect(button, &QPushButton::clicked, this, [this, entry] { OnColour(entry.buttonId, entry.stringId); });
     }
 }

@@ -1,5 +1,6 @@
 #include "pages/font_page.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_button.h"
 #include "controls/layout_font_static.h"
 #include "pages/colour_palette.h"
@@ -22,23 +23,24 @@ constexpr int kSamplePixels = 20;
 const QColor kChosenFace(0xFF, 0xE4, 0xBE);
 const QColor kBoldFace(0xE8, 0x82, 0x2A);
 
-// A typeface button and the sample it shows in its own face.
+// A typeface button, the sample it shows in its own face and the name the caption beside it gives.
 struct FaceButton {
     int id;
     const char* sample;
     std::vector<FamilyChoice> families;
+    const char* name;
 };
 
 const std::vector<FaceButton>& FaceButtons()
 {
     static const std::vector<FaceButton> buttons = {
-        {kIdcGothic, "あ印Aa", {{"IPAPGothic"}, {"Noto Sans CJK JP"}}},
-        {kIdcMincho, "あ印Aa", {{"IPAPMincho"}, {"Noto Serif CJK JP"}}},
-        {3035, "AaZz123", LatinFamilies(0)},
-        {3036, "AaZz123", LatinFamilies(1)},
-        {3037, "AaZz123", LatinFamilies(2)},
-        {3038, "AaZz123", LatinFamilies(3)},
-        {kIdcOtherFace, "選択する", {{"IPAPGothic"}, {"Noto Sans CJK JP"}}},
+        {kIdcGothic, "あ印Aa", {{"IPAPGothic"}, {"Noto Sans CJK JP"}}, "ゴシック体"},
+        {kIdcMincho, "あ印Aa", {{"IPAPMincho"}, {"Noto Serif CJK JP"}}, "明朝体"},
+        {3035, "AaZz123", LatinFamilies(0), "Times New Roman"},
+        {3036, "AaZz123", LatinFamilies(1), "Arial"},
+        {3037, "AaZz123", LatinFamilies(2), "Courier"},
+        {3038, "AaZz123", LatinFamilies(3), "Impact"},
+        {kIdcOtherFace, "選択する", {{"IPAPGothic"}, {"Noto Sans CJK JP"}}, "その他の書体"},
     };
     return buttons;
 }
@@ -94,9 +96,13 @@ void CFontStepPage::SetUpFaceButtons()
         auto* button = ControlAs<CFontButton>(face.id);
         button->CreateFont(SampleFont(face.families, kSamplePixels));
         button->SetCaption(QString::fromUtf8(face.sample));
+        button->setAccessibleName(QString::fromUtf8(face.name));
+        if (face.id != kIdcOtherFace)
+            button->setAccessibleDescription(QStringLiteral("見本: ") + button->Caption());
         button->SetColours(Qt::black, kChosenFace);
         button->SetSecondColours(Qt::black, Qt::white);
         button->SetTwoColourMode(true);
+        MarkAsChoice(*button);
         const int id = face.id;
         if (id == kIdcOtherFace)
             connect(button, &QPushButton::clicked, this, &CFontStepPage::OnOtherFace);
@@ -110,7 +116,7 @@ void CFontStepPage::SetUpColourButtons()
     for (std::size_t i = 0; i < kTextPaletteSize; ++i) {
         const PaletteEntry entry = kPalette[i];
         auto* button = ControlAs<CFontButton>(entry.buttonId);
-        SetUpColourButton(*button, PaletteColour(entry.stringId));
+        SetUpColourButton(*button, entry);
         connect(button, &QPushButton::clicked, this, [this, entry] { OnColour(entry.buttonId, entry.stringId); });
     }
 }
@@ -135,6 +141,7 @@ void CFontStepPage::OnSetActive()
     if (!m_bOrvanel && !DataFolderPresent(this))
         return;
     Sample()->LoadPicture(m_nCanvas);
+    Sample()->setAccessibleName(QStringLiteral("仕上がり例"));
     ShowTypefaceChoice();
     if (auto* kinsoku = ControlAs<QCheckBox>(kIdcKinsoku))
         ShowKinsokuChoice(kinsoku);

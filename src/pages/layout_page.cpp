@@ -36,12 +36,16 @@ QString GroupStyle(bool row)
              row ? QStringLiteral("left") : QStringLiteral("center"));
 }
 
-const std::vector<ArrangementButton> kOrvanelButtons = {
-    {4022, 188, 188, 212}, {4023, 186, 186, 214}, {4020, 187, 187, 211}, {4021, 182, 182, 213}};
+const std::vector<ArrangementButton> kOrvanelButtons = {{4022, 188, 188, 212, "縦書き・縦置き"},
+                                                        {4023, 186, 186, 214, "縦書き・横置き"},
+                                                        {4020, 187, 187, 211, "横書き・縦置き"},
+                                                        {4021, 182, 182, 213, "横書き・横置き"}};
 
-const std::vector<ArrangementButton> kZolviButtons = {{1027, 146, 146, 177}, {1028, 147, 147, 176},
-                                                      {1029, 148, 148, 178}, {1030, 149, 149, 179},
-                                                      {1025, 144, 144, 175}, {1026, 145, 145, 174}};
+// The rows name the index tab's edge as the pictures beside them show it.
+const std::vector<ArrangementButton> kZolviButtons = {
+    {1027, 146, 146, 177, "横書き・タブが上・両面同じ文字"}, {1028, 147, 147, 176, "横書き・タブが上・両面異なる文字"},
+    {1029, 148, 148, 178, "横書き・タブが下・両面同じ文字"}, {1030, 149, 149, 179, "横書き・タブが下・両面異なる文字"},
+    {1025, 144, 144, 175, "縦書き・タブが横・両面同じ文字"}, {1026, 145, 145, 174, "縦書き・タブが横・両面異なる文字"}};
 
 // The controls that offer frames, on Zolvi products that have them.
 constexpr int kZolviFrameControls[] = {kIdcPrintFrame, kIdcFrameColour, kIdcFrameCaption, kIdcZolviFrameWarning,
@@ -67,7 +71,8 @@ bool CLayoutPage::OnInitDialog()
     for (const ArrangementButton& arrangement : m_buttons) {
         auto* button = ControlAs<CImageButton>(arrangement.buttonId);
         button->SetPictures(arrangement.picture, arrangement.chosenPicture, arrangement.picture);
-        button->setAccessibleName(QString::number(arrangement.mode));
+        button->setAccessibleName(QString::fromUtf8(arrangement.name));
+        button->setAccessibleDescription(QStringLiteral("文字並び"));
         connect(button, &QPushButton::clicked, this, [this, arrangement] { OnArrangement(arrangement); });
     }
     auto* frame = ControlAs<QCheckBox>(kIdcPrintFrame);
@@ -88,6 +93,7 @@ void CLayoutPage::OnSetActive()
     if (!DataFolderPresent(this))
         return;
     Sample()->LoadPicture(m_nCanvas);
+    Sample()->setAccessibleName(QStringLiteral("仕上がり例"));
     if (FontsWanted()) {
         g_fontPool.Create();
         TellMissingFonts(this);

@@ -15,6 +15,7 @@ struct ArrangementButton {
     int mode;
     int picture;
     int chosenPicture;
+    const char* name;  // the captions of its row and column (UTF-8)
 };
 
 class CLayoutPage : public CDesignStepPage {

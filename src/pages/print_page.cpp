@@ -96,6 +96,7 @@ bool CPrintStepPage::OnInitDialog()
     CDesignStepPage::OnInitDialog();
     RegisterWholeSheetViews();
     ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind))->SetDisplayFlag(true);
+    Control(SheetPictureId(m_nDesignKind))->setAccessibleName(QStringLiteral("シールのプリントイメージ"));
     const QRgb cream = PageColour().rgb();
     auto* print = ControlAs<CButtonST>(kIdcPrint);
     print->SetBitmaps(kBmpPrintButton, cream, kBmpPrintDisabled);
@@ -106,6 +107,11 @@ bool CPrintStepPage::OnInitDialog()
     BuildOffsetControls();
     BuildSheetNavigation();
     return true;
+}
+
+QPushButton* CPrintStepPage::DefaultButton() const
+{
+    return ControlAs<CButtonST>(kIdcPrint);
 }
 
 void CPrintStepPage::BuildSheetNavigation()
@@ -143,6 +149,8 @@ void CPrintStepPage::BuildOffsetControls()
         edit->setObjectName(QString::number(offset.editId));
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setAccessibleName(offset.vertical ? QStringLiteral("上下の印刷位置 (mm)")
+                                                : QStringLiteral("左右の印刷位置 (mm)"));
         edit->setGeometry(Scaled(offset.edit, dpi));
         auto* spin = new CNumSpinCtrl(this, offset.vertical ? Qt::Vertical : Qt::Horizontal);
         spin->setObjectName(QString::number(offset.spinId));

@@ -16,6 +16,8 @@ public:
     CPrintStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int designKind);
 
     void OnSetActive() override;
+    // Enter prints (the print dialog asks first).
+    QPushButton* DefaultButton() const override;
     // Drops the offset controls the page made itself.
     void OnDestroyPage() override;
 

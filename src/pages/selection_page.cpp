@@ -62,9 +62,12 @@ bool CPage10Dlg::OnInitDialog()
     for (int id : kBannerControls)
         ControlAs<CImageFontStatic>(id)->SetDisplayFlag(true);
     ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->SetDisplayFlag(true);
+    Control(kIdcSheetPicture)->setAccessibleName(QStringLiteral("選んだシートの絵"));
 
     CQuickList* list = List();
     list->setFont(CaptionFont(12, 400));
+    list->setAccessibleName(QStringLiteral("ソフトお探しコードの一覧"));
+    Search()->setAccessibleName(QStringLiteral("シートを探す"));
     list->SetFullRowSelect(true);
     list->SetShowSelectionAlways(true);
     list->SetImageList(Artwork(kBmpListImages), kListImageSize, qRgb(255, 255, 255));
@@ -127,6 +130,7 @@ void CPage10Dlg::OnSetActive()
     for (int i = 0; i < 4; ++i)
         ControlAs<CImageFontStatic>(kBannerControls[i])->LoadResource(kBannerPictures[i]);
     m_pSheet->ShowStep(1);
+    List()->setFocus();
     RevealHeldDesign();
     if (ShowHeldDesign())
         return;

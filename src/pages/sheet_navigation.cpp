@@ -54,6 +54,8 @@ SheetNavigation::SheetNavigation(QWidget* page, DesignHistory& history, int kind
     m_remove = MakeButton(QStringLiteral("削除"));
     m_previous->setToolTip(QStringLiteral("前のシート"));
     m_next->setToolTip(QStringLiteral("次のシート"));
+    m_previous->setAccessibleName(m_previous->toolTip());
+    m_next->setAccessibleName(m_next->toolTip());
     m_add->setToolTip(QStringLiteral("最後のシートの後に空のシートを加えます（同じ並びと書体）"));
     m_remove->setToolTip(QStringLiteral("表示中のシートを削除します"));
     connect(m_previous, &QPushButton::clicked, this, [this] { MoveBy(-1); });
@@ -69,8 +71,8 @@ CFontButton* SheetNavigation::MakeButton(const QString& caption)
     button->CreateFont(CaptionFont(kButtonPixels));
     button->SetCaption(caption);
     button->SetColours(Qt::black, ColourFromRef(kButtonFaceRef));
-    // A click leaves the typing where it was.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the typing where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

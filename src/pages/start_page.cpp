@@ -97,6 +97,12 @@ void CPageBeginningDlg::OnSetActive()
     Control(kIdcSupport)->update();
     m_pSheet->m_nKind = kKindNone;
     m_pSheet->ShowStep(0);
+    Control(kIdcNewDesign)->setFocus();
+}
+
+QPushButton* CPageBeginningDlg::DefaultButton() const
+{
+    return ControlAs<CButtonST>(kIdcNewDesign);
 }
 
 // The old design goes first, so that the sheet list does not keep its sheet chosen.

@@ -13,6 +13,8 @@ public:
     explicit CPageBeginningDlg(CWizardSheetDlg* sheet);
 
     void OnSetActive() override;
+    // Enter begins a new design.
+    QPushButton* DefaultButton() const override;
     const std::string& SupportUrl() const { return m_strSupportUrl; }
     bool CheckTimerActive() const { return m_checkTimer.isActive(); }
 

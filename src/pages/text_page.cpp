@@ -164,6 +164,7 @@ bool CTextEntryPage::OnInitDialog()
     Map()->SetDisplayFlag(true);
     Map()->SetHitTest([this](const QPoint& click) { OnMapClick(click); });
     Preview()->SetDisplayFlag(true);
+    Preview()->setAccessibleName(QStringLiteral("選択中のシールの仕上がり例"));
     BuildEdits();
     BuildSizeList();
     BuildAlignment();
@@ -175,7 +176,32 @@ bool CTextEntryPage::OnInitDialog()
     m_made.erase(std::remove(m_made.begin(), m_made.end(), nullptr), m_made.end());
     SetUpLabels();
     SetUpButtons();
+    SetUpKeyboard();
     return true;
+}
+
+// Every control is reached by Tab, in the order the page is read; a click leaves the typing in the
+// edit, as the controls take the focus by Tab only.
+void CTextEntryPage::SetUpKeyboard()
+{
+    std::vector<QWidget*> order{m_edit};
+    if (m_backEdit)
+        order.push_back(m_backEdit);
+    order.insert(order.end(), {m_sizeList, Control(kIdcStickerTextColour), Control(kIdcStickerFrameColour)});
+    for (QButtonGroup* group : {m_alignH, m_alignV})
+        for (QAbstractButton* choice : group->buttons())
+            order.push_back(choice);
+    order.insert(order.end(), {Control(kIdcCopyToAll), Control(kIdcDeleteSelected), Control(kIdcDeleteAll),
+                               Control(kIdcWholePreview), m_fillButton, m_sheets->PreviousButton(),
+                               m_sheets->NextButton(), m_sheets->AddButton(), m_sheets->RemoveButton()});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != m_edit && order[i] != m_backEdit)
+            order[i]->setFocusPolicy(Qt::TabFocus);
+        if (i > 0)
+            setTabOrder(order[i - 1], order[i]);
+    }
+    m_sizeList->setAccessibleName(QStringLiteral("文字のサイズ"));
+    Map()->setAccessibleName(QStringLiteral("入力中のシール位置"));
 }
 
 void CTextEntryPage::BuildEdits()
@@ -225,7 +251,6 @@ void CTextEntryPage::BuildSizeList()
     m_sizeList->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_sizeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sizeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sizeList->setFocusPolicy(Qt::NoFocus);
     m_sizes = SizeListTexts();
     m_sizeList->addItems(m_sizes);
     m_sizeList->setTextElideMode(Qt::ElideNone);
@@ -251,18 +276,17 @@ void CTextEntryPage::BuildAlignment()
     m_alignV = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* h = new QRadioButton(QString::fromUtf8(horizontal[i]), this);
+        h->setAccessibleName(QStringLiteral("文字の左右方向の位置: ") + h->text());
         h->setGeometry(Pixels(QRect(places.alignH.x() + 36 * i, places.alignH.y(), 35, 12)));
         h->setObjectName(QString::number(kIdcAlignLeft + i));
         m_alignH->addButton(h, kIdcAlignLeft + i);
         auto* v = new QRadioButton(QString::fromUtf8(vertical[i]), this);
+        v->setAccessibleName(QStringLiteral("文字の上下方向の位置: ") + v->text());
         v->setGeometry(Pixels(QRect(places.alignV.x(), places.alignV.y() + 12 * i, 40, 12)));
         v->setObjectName(QString::number(kIdcAlignTop + i));
         m_alignV->addButton(v, kIdcAlignTop + i);
-        // A click on a choice leaves the typing in the edit.
-        for (QRadioButton* radio : {h, v}) {
+        for (QRadioButton* radio : {h, v})
             radio->setFont(CaptionFont(11, 400));
-            radio->setFocusPolicy(Qt::NoFocus);
-        }
     }
     connect(m_alignH, &QButtonGroup::idClicked, this, &CTextEntryPage::OnAlign);
     connect(m_alignV, &QButtonGroup::idClicked, this, &CTextEntryPage::OnAlign);
@@ -346,6 +370,7 @@ void CTextEntryPage::OnFill()
 
 void CTextEntryPage::OnSetActive()
 {
+    const QWidget* keyboardControl = KeyboardControl();
     DesignOfKind design = Design();
     LayOutDesign(m_nKind);
     if (IsZolvi()) {
@@ -361,8 +386,9 @@ void CTextEntryPage::OnSetActive()
         return;
     ShowFrameButton();
     ShowBackEditState();
-    // The edit loads its sticker's text when it gets the focus, so it gets it afresh.
-    if (QWidget* focused = focusWidget())
+    // The edit loads its sticker's text when it gets the focus, so it gets it afresh; a control the
+    // user went to by the keyboard (the sheet bar's ▶) keeps it.
+    if (QWidget* focused = focusWidget(); focused && focused != keyboardControl)
         focused->clearFocus();
     DrawEditFrame();
     RefreshWholePreview();
@@ -455,10 +481,21 @@ void CTextEntryPage::OnDestroyPage()
     m_sheets = nullptr;
 }
 
+// A Tab with the focus on nothing Tab reaches goes to the edit; from a control the user went to,
+// it moves on from there.
 void CTextEntryPage::OnKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key == Qt::Key_Tab && IsZolvi())
+    const QWidget* focused = window()->focusWidget();
+    if (key == Qt::Key_Tab && IsZolvi() && (!focused || !(focused->focusPolicy() & Qt::TabFocus)))
         FocusEdit();
+}
+
+QWidget* CTextEntryPage::KeyboardControl() const
+{
+    QWidget* focused = window()->focusWidget();
+    if (!focused || focused == m_edit || focused == m_backEdit || !isAncestorOf(focused) || !focused->isVisible())
+        return nullptr;
+    return focused;
 }
 
 void CTextEntryPage::RefreshSelection()
@@ -534,6 +571,22 @@ void CTextEntryPage::ShowStickerNumber()
 {
     const int number = StickerNumber(m_nKind, Design().sheet.m_nCurPiece);
     ControlAs<CFontStatic>(kIdcStickerNumber)->SetText(QString::number(number));
+    NameStickerControls(number);
+}
+
+// The edits and the map say which sticker the typing goes to, as the captions around them do.
+void CTextEntryPage::NameStickerControls(int number)
+{
+    const int stickers = static_cast<int>(Design().pieces.size()) / (IsZolvi() ? 2 : 1);
+    const QString input = QStringLiteral("シール番号%1への文字入力").arg(number);
+    const QString keys = QStringLiteral("Tabで次のシール、Shift+Tabで前のシール。Ctrl+TabかEscで入力欄を出ます。");
+    m_edit->setAccessibleName(IsZolvi() ? input + QStringLiteral("（表）") : input);
+    m_edit->setAccessibleDescription(keys);
+    if (m_backEdit) {
+        m_backEdit->setAccessibleName(input + QStringLiteral("（裏）"));
+        m_backEdit->setAccessibleDescription(keys);
+    }
+    Map()->setAccessibleDescription(QStringLiteral("シール番号%1 / %2").arg(number).arg(stickers));
 }
 
 void CTextEntryPage::ShowOverflow()
@@ -562,6 +615,9 @@ void CTextEntryPage::ApplyNextRule()
 
 void CTextEntryPage::FocusEdit()
 {
+    // A control the user went to by the keyboard keeps the focus: Space on 削除 leaves it there.
+    if (KeyboardControl())
+        return;
     // While the wizard window is hidden or inactive the edit still becomes its focus widget, so it
     // has the focus once the window is shown or active again.
     CEveryEdit* edit = CurrentEdit();

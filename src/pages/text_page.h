@@ -30,7 +30,8 @@ public:
     bool OnKillActive() override;
     // Drops the controls the page made itself, which the page window's template does not hold.
     void OnDestroyPage() override;
-    // The Tab the wizard hands on (Zolvi): the focus goes to the edit of the current part.
+    // The Tab the wizard hands on (Zolvi): with the focus on nothing Tab reaches, it goes to the
+    // edit of the current part.
     void OnKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
 
     void RefreshSelection() override;
@@ -82,6 +83,11 @@ private:
     void BuildAlignment();
     void SetUpLabels();
     void SetUpButtons();
+    void SetUpKeyboard();
+    // The page's control other than the edits that has the focus: the user went there by the
+    // keyboard, as the page's controls take the focus by Tab only. None while an edit has it.
+    QWidget* KeyboardControl() const;
+    void NameStickerControls(int number);
     void BuildSheetControls();
 
     void RefreshOnce();

@@ -39,3 +39,8 @@ const ArtworkEntry* FindArtwork(int id);
 const QImage& Artwork(int id);
 // Draws the picture of a table entry with `ratio` device pixels per pixel of the table.
 QImage DrawArtwork(const ArtworkEntry& art, qreal ratio = 1.0);
+// What a picture is called by assistive tools: the wording of a button (without the arrows drawn
+// beside it), a banner or a caption, its lines joined; empty for a picture without such wording.
+QString ArtworkName(int id);
+// Step n (1..5) as the step indicator words it ("書体と色"); empty for any other n.
+QString StepName(int n);

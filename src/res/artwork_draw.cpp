@@ -282,6 +282,11 @@ void RepeatPartialEdges(QImage& image, qreal drawnWidth, qreal drawnHeight)
 
 }  // namespace
 
+QString StepName(int n)
+{
+    return n >= 1 && n <= 5 ? QString::fromUtf8(kStepNames[n - 1]) : QString();
+}
+
 QImage DrawArtwork(const ArtworkEntry& art, qreal ratio)
 {
     QImage image(qRound(art.width * ratio), qRound(art.height * ratio),

@@ -117,6 +117,27 @@ constexpr ArtworkEntry kArtwork[] = {
 
 }  // namespace
 
+QString ArtworkName(int id)
+{
+    const ArtworkEntry* art = FindArtwork(id);
+    if (!art)
+        return QString();
+    switch (art->kind) {
+    case ArtKind::Button:
+    case ArtKind::DarkButton:
+    case ArtKind::Header:
+    case ArtKind::Footer:
+    case ArtKind::Caption:
+    case ArtKind::CaptionColumn:
+    case ArtKind::CaptionPointer:
+    case ArtKind::CaptionCup: break;
+    default: return QString();
+    }
+    QString name = QString::fromUtf8(art->wording);
+    name.remove(QChar(u'◀')).remove(QChar(u'▶')).remove(QChar(u'\n'));
+    return name.trimmed();
+}
+
 const ArtworkEntry* FindArtwork(int id)
 {
     for (const ArtworkEntry& art : kArtwork)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CWizardSheetDlg;
+class QPushButton;
 
 class CWizardPageDlg : public QWidget, public CSealFormat {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     virtual void OnDesignRestored() { OnSetActive(); }
     // A key-down the wizard hands on to the page (the Tab rule of the Zolvi text page).
     virtual void OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The button Enter presses while no other button has the focus; none: the wizard's Next.
+    virtual QPushButton* DefaultButton() const { return nullptr; }
 
     // Builds the page window from its template inside `parent`; false when it has no template.
     bool CreatePage(QWidget* parent);

@@ -1,13 +1,16 @@
 #include "wizard/wizard_sheet.h"
 
+#include "res/artwork.h"
 #include "res/dialog_template.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
 #include "wizard/design_history.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <algorithm>
@@ -102,6 +105,7 @@ void CWizardSheetDlg::ShowHistoryButtons()
             continue;
         button->setVisible(shown);
         button->setEnabled(side.can);
+        button->setAccessibleName(QString::fromUtf8(side.verb));
         button->setToolTip(side.can ? QString::fromUtf8(side.verb) + QStringLiteral(": ") + side.what
                                     : QString::fromUtf8(side.verb));
     }
@@ -188,18 +192,55 @@ bool CWizardSheetDlg::ActivatePage(CWizardPageDlg* page)
     page->update();
     page->OnSetActive();
     page->m_bActive = 1;
+    FocusPage(page);
+    SetDefaultButton(page);
     ShowHistoryButtons();
     return true;
 }
 
+// The keyboard goes on in the page shown, not on Back: its first control takes the focus unless the
+// page gave it to one of its own.
+void CWizardSheetDlg::FocusPage(CWizardPageDlg* page)
+{
+    QWidget* focused = focusWidget();
+    if (focused && page->isAncestorOf(focused) && focused->isVisible())
+        return;
+    for (QWidget* control = page->nextInFocusChain(); control != page; control = control->nextInFocusChain())
+        if (page->isAncestorOf(control) && control->isVisible() && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void CWizardSheetDlg::SetDefaultButton(const CWizardPageDlg* page)
+{
+    QPushButton* button = page->DefaultButton();
+    if (!button)
+        button = ControlAs<QPushButton>(kIdcNext);
+    if (button)
+        button->setDefault(true);
+}
+
+// Assistive tools read the step shown as the indicator's name and hear of each new one.
 void CWizardSheetDlg::ShowStep(int n)
 {
     for (int id : kIdcSteps)
         if (QWidget* picture = Control(id))
             picture->hide();
-    if (n >= 1 && n <= 5)
-        if (QWidget* picture = Control(kIdcSteps[n - 1]))
-            picture->show();
+    if (n < 1 || n > 5)
+        return;
+    QWidget* picture = Control(kIdcSteps[n - 1]);
+    if (!picture)
+        return;
+    QStringList steps;
+    for (int step = 1; step <= 5; ++step)
+        steps << QStringLiteral("%1 %2").arg(step).arg(StepName(step));
+    picture->setAccessibleName(QStringLiteral("現在の手順 %1 / 5: %2").arg(n).arg(StepName(n)));
+    picture->setAccessibleDescription(QStringLiteral("手順: ") + steps.join(QStringLiteral("、")));
+    picture->show();
+    QAccessibleEvent shown(picture, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&shown);
 }
 
 CWizardPageDlg* CWizardSheetDlg::GetFinishPage() const
@@ -372,6 +413,15 @@ bool CWizardSheetDlg::eventFilter(QObject* watched, QEvent* event)
     active->OnKeyDown(Qt::Key_Tab, key->modifiers());
     m_bForwardingKey = false;
     return false;
+}
+
+void CWizardSheetDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* CWizardSheetDlg::Control(int id) const

@@ -87,6 +87,8 @@ protected:
     virtual bool CloseQuestion() { return true; }
     void CancelWizard();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc leaves the wizard open: a stray key press must not lead to losing the work.
+    void keyPressEvent(QKeyEvent* event) override;
     // A larger window keeps the pages as they are, to scale, in its middle.
     void resizeEvent(QResizeEvent* event) override;
     void StartWizard();
@@ -95,6 +97,9 @@ private:
     CWizardPageDlg* Resolve(int target, int step) const;
     void UpdateButtonsAfterNext(CWizardPageDlg* page);
     void UpdateButtonsAfterBack(CWizardPageDlg* page);
+    void FocusPage(CWizardPageDlg* page);
+    // Enter presses the page's default button, else Next.
+    void SetDefaultButton(const CWizardPageDlg* page);
     void SetUpHistoryKeys();
     void StepHistory(bool undo);
     // The undo and redo buttons: shown on the design pages, with what they would undo or redo.

@@ -1,9 +1,11 @@
-// The owner-data list and the keyboard-deaf list box.
+// The owner-data list and the size list box.
 #include "controls/classic_scroll_bar.h"
 #include "controls/quick_list.h"
 #include "controls/scroll_lb.h"
 #include "res/look.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -192,14 +194,45 @@ protected:
     CScrollLB list;
 };
 
-TEST_F(SizeList, ArrowKeysDoNothing)
+// The keys move the scroll bar as its arrows and track do, and only that: the current row stays
+// and the new top index is posted as for a scroll.
+TEST_F(SizeList, KeysStepTheScrollBarAndPostTheNewTopIndex)
+{
+    QScrollBar* bar = list.verticalScrollBar();
+    bar->setValue(10);
+    struct KeyCase {
+        Qt::Key key;
+        int top;
+    };
+    const KeyCase cases[] = {{Qt::Key_Down, 11},
+                             {Qt::Key_Up, 10},
+                             {Qt::Key_PageDown, 10 + bar->pageStep()},
+                             {Qt::Key_PageUp, 10},
+                             {Qt::Key_End, bar->maximum()},
+                             {Qt::Key_Home, 0}};
+    for (const KeyCase& c : cases) {
+        QSignalSpy commands(&list, &CScrollLB::command);
+        QTest::keyClick(&list, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), c.top) << c.key;
+        ASSERT_EQ(commands.count(), 1) << c.key;
+        EXPECT_EQ(commands[0][1].toInt(), c.top) << c.key;
+    }
+    EXPECT_EQ(list.currentRow(), 5);
+}
+
+TEST_F(SizeList, OtherKeysGoOnToTheWindow)
 {
     QSignalSpy commands(&list, &CScrollLB::command);
     const int top = list.verticalScrollBar()->value();
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home})
-        QTest::keyClick(&list, key);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_A}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&list, &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
+    QKeyEvent controlDown(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QApplication::sendEvent(&list, &controlDown);
     QCoreApplication::processEvents();
-    EXPECT_EQ(list.currentRow(), 5);
     EXPECT_EQ(list.verticalScrollBar()->value(), top);
     EXPECT_EQ(commands.count(), 0);
 }

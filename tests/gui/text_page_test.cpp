@@ -147,9 +147,11 @@ TEST_F(TextPageTest, TheSizeListShowsTheStickersSizeAndStoresTheOneScrolledTo)
     EXPECT_EQ(Piece(1).m_nSize, 80);
     EXPECT_EQ(ShownSize(), QStringLiteral("8"));
     EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
+    const QString following = TextPage()->SizeList()->item(TextPage()->SizeList()->currentRow() + 1)->text();
     QTest::keyClick(TextPage()->SizeList(), Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Piece(1).m_nSize, 80) << "the list ignores the keyboard";
+    EXPECT_EQ(Piece(1).m_nSize, following.toInt() * 10) << "a key steps the list as its scroll bar does";
+    EXPECT_EQ(ShownSize(), following);
 }
 
 TEST_F(TextPageTest, ThePreviewsReducedSizeMovesTheSizeList)

@@ -6,11 +6,11 @@
 #include "pages/data_folder_check.h"
 #include "pages/font_colour_dialog.h"
 #include "pages/frame_sheets.h"
-#include "pages/line_break_setting.h"
 #include "pages/sample_views.h"
 #include "render/font_pool.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
+#include "text/line_break_setting.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

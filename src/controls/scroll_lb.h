@@ -1,6 +1,6 @@
 #pragma once
 // CScrollLB: a list box that never sees the keyboard and reports each movement of its vertical
-// scroll bar with the new top index (command 1129).
+// scroll bar with the new top index (its scroll notification).
 #include <QListWidget>
 
 inline constexpr int kCmdScrolled = 1129;

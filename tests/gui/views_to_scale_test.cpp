@@ -229,7 +229,7 @@ TEST_P(ViewProportionsTest, LayoutAndFontSamplesAndTheSelectionPicture)
 INSTANTIATE_TEST_SUITE_P(Sheets, ViewProportionsTest,
                          ::testing::Values(SheetCase{"L102AA00", false}, SheetCase{"M100AA00", false},
                                            SheetCase{"M000AA00", true}, SheetCase{"M010AA00", true}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<SheetCase>& item) { return std::string(item.param.code); });
 
 // Ink on a picture whose pixels are `unitsPerPixel` sheet units wide, measured in sheet units.
 struct InkPicture {
@@ -362,6 +362,6 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
 INSTANTIATE_TEST_SUITE_P(Sheets, ScreenAndPaperTest,
                          ::testing::Values(SheetCase{"M100AA00", false}, SheetCase{"L101AA00", false},
                                            SheetCase{"M000AA00", true}, SheetCase{"M010AA00", true}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<SheetCase>& item) { return std::string(item.param.code); });
 
 }  // namespace

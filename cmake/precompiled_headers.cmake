@@ -10,9 +10,12 @@ set(VELMARO_PCH_QT_WIDGETS ${VELMARO_PCH_QT_GUI} <QApplication> <QDialog> <QLine
     <QWidget>)
 
 # velmaro_precompile(TARGET LEVEL [HEADER...]): the headers of LEVEL (STD, QT_CORE, QT_GUI or
-# QT_WIDGETS: what the target may include) and any more headers given.
+# QT_WIDGETS: what the target may include) and any more headers given. Precompiling the Qt Widgets
+# set costs about what it saves on five sources, so a target of fewer than eight goes without.
 function(velmaro_precompile target level)
-  if(VELMARO_PCH)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(VELMARO_PCH AND count GREATER_EQUAL 8)
     target_precompile_headers(${target} PRIVATE ${VELMARO_PCH_${level}} ${ARGN})
   endif()
 endfunction()

@@ -1,13 +1,12 @@
 // One keystroke in the sheet list's search field: every row of the whole catalog (the bundled
 // sheets and the installed label-template database) matched against the query typed so far. The
 // goal is under 5 ms a keystroke.
+#include "design/sheet_list.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
 #include "labels/label_database.h"
-#include "pages/sheet_list.h"
 
 #include <benchmark/benchmark.h>
-
 #include <sstream>
 
 namespace {

@@ -1,21 +1,21 @@
 #include "app/headless.h"
 
-#include "app/record_json.h"
 #include "app/headless_fill.h"
 #include "app/progress_line.h"
+#include "app/record_json.h"
 #include "design/design_file.h"
+#include "design/sheet_list.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
 #include "labels/label_database.h"
-#include "pages/line_break_setting.h"
-#include "pages/sheet_list.h"
 #include "platform/cp932.h"
-#include "render/font_pool.h"
 #include "render/design_layout.h"
 #include "render/missing_fonts.h"
 #include "render/export_sheets.h"
+#include "render/font_pool.h"
 #include "render/print_page.h"
 #include "text/layout_sheet.h"
+#include "text/line_break_setting.h"
 
 #include <QGuiApplication>
 

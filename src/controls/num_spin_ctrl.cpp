@@ -13,7 +13,11 @@ namespace {
 std::string Printf(const char* format, double value)
 {
     char buffer[128];
+    // The format is the owner's display format for one double, made in code, never read from outside.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     std::snprintf(buffer, sizeof buffer, format, value);
+#pragma GCC diagnostic pop
     return buffer;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CScrollLB: a list box that reports each movement of its vertical scroll bar with the new top
-// index (command 1129). The arrow, page, Home and End keys move that scroll bar as its arrows
-// would; every other key (Enter, Esc, letters) goes on to the page.
+// index (its scroll notification). The arrow, page, Home and End keys move that scroll bar as its
+// arrows would; every other key (Enter, Esc, letters) goes on to the page.
 #include <QListWidget>
 
 inline constexpr int kCmdScrolled = 1129;

@@ -12,7 +12,7 @@ inline constexpr std::uint32_t kNoFrameColour = 0xFFFFFF;
 // One sticker: its place on the sheet (from the format file), its design values and the
 // results of the last text layout.
 struct SealPiece {
-    int m_nTextColour = kNoTextColour;  // string-table id 102..118
+    int m_nTextColour = kNoTextColour;  // stored colour choice 102..118
     int m_nSpare = 0;
     Rect m_rcPiece;  // outline on the sheet
     Rect m_rcFrame;  // where the frame is printed

@@ -35,8 +35,8 @@ void AddOnce(std::vector<fs::path>& folders, const fs::path& folder)
     std::error_code ignored;
     const fs::path real = fs::weakly_canonical(folder, ignored);
     const auto same = [&real](const fs::path& known) {
-        std::error_code ignored;
-        return fs::weakly_canonical(known, ignored) == real;
+        std::error_code ignoredToo;
+        return fs::weakly_canonical(known, ignoredToo) == real;
     };
     if (std::none_of(folders.begin(), folders.end(), same))
         folders.push_back(folder);

@@ -1,7 +1,7 @@
 #include "pages/design_of_kind.h"
 
-#include "pages/line_break_setting.h"
 #include "render/design_layout.h"
+#include "text/line_break_setting.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-// CDlgFontColor (template 165, "文字の色を変える"): the seventeen-colour palette. A click stores the
-// colour as a text colour (string id) or a frame colour (colour value), for the whole sheet or
+// CDlgFontColor (the dialog "文字の色を変える"): the seventeen-colour palette. A click stores the
+// colour as a text colour (colour number) or a frame colour (colour value), for the whole sheet or
 // for the current sticker, and closes the dialog.
 #include "design/seal_format.h"
 #include "pages/template_dialog.h"

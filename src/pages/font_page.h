@@ -1,5 +1,5 @@
 #pragma once
-// The typeface and colour pages (Orvanel 172, Zolvi 217): the typeface, boldness and text colour
+// The typeface and colour pages (Orvanel and Zolvi): the typeface, boldness and text colour
 // of the whole design, with a sample of the choice.
 #include "wizard/design_step_page.h"
 

@@ -1,7 +1,7 @@
 #include "pages/kinsoku_box.h"
 
-#include "pages/line_break_setting.h"
 #include "res/look.h"
+#include "text/line_break_setting.h"
 
 #include <QCheckBox>
 

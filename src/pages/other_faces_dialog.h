@@ -1,5 +1,5 @@
 #pragma once
-// CDlgOthers (template 166, "その他の書体"): picks the design's other typeface among the installed
+// CDlgOthers (the dialog "その他の書体"): picks the design's other typeface among the installed
 // faces that can write Japanese vertically, with a live sample; OK has the font pool load it.
 #include "pages/template_dialog.h"
 

@@ -6,7 +6,6 @@
 #include "design/seal_format.h"
 #include "format/load_formats.h"
 #include "pages/data_folder_check.h"
-#include "pages/line_break_setting.h"
 #include "pages/print_sheet.h"
 #include "render/design_layout.h"
 #include "res/dialog_template.h"
@@ -14,6 +13,7 @@
 #include "res/resource_ids.h"
 #include "res/text_print_ids.h"
 #include "text/layout_sheet.h"
+#include "text/line_break_setting.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 #pragma once
-// The print pages (Orvanel 175, Zolvi 219): the finished sheet to scale, the print position
+// The print pages (Orvanel and Zolvi): the finished sheet to scale, the print position
 // adjusted in steps of 0.1 mm, printing and saving. Both are refused while a text does not fit.
 #include "wizard/design_step_page.h"
 
@@ -21,7 +21,7 @@ public:
     // Drops the offset controls the page made itself.
     void OnDestroyPage() override;
 
-    // The vertical offset's edit and arrows (1066, 1063), or the horizontal ones (1067, 1064).
+    // The vertical offset's edit, or the horizontal one.
     QLineEdit* OffsetEdit(bool vertical) const { return vertical ? m_vertical : m_horizontal; }
     CNumSpinCtrl* OffsetSpin(bool vertical) const { return vertical ? m_verticalSpin : m_horizontalSpin; }
     // Where the frame around the sheet picture is drawn: moved by the offsets, one pixel a tenth

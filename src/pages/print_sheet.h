@@ -8,8 +8,8 @@
 class QPrinter;
 class QWidget;
 
-// The white canvas the sheet of `kind` (1 Orvanel, -2 Zolvi) is drawn on: the paper picture
-// 285 for Zolvi sheets of format kind 5, otherwise 284.
+// The white canvas the sheet of `kind` (1 Orvanel, -2 Zolvi) is drawn on: the smaller paper for
+// Zolvi sheets of format kind 5, otherwise the larger one.
 int SheetCanvas(int kind);
 // That canvas as a picture; a label sheet's is white paper of its own size.
 QImage SheetCanvasPicture(int kind);

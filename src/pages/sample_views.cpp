@@ -2,9 +2,9 @@
 
 #include "controls/layout_view.h"
 #include "design/seal_format.h"
-#include "pages/line_break_setting.h"
 #include "render/sticker_previews.h"
 #include "res/resource_ids.h"
+#include "text/line_break_setting.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "pages/data_folder_check.h"
 #include "pages/measure_dialog.h"
 #include "pages/program_folder.h"
+#include "pages/selection_picture.h"
 #include "pages/sheet_map_pin.h"
 #include "platform/cp932.h"
 #include "render/label_sheet_picture.h"

@@ -1,6 +1,6 @@
 #pragma once
 // CPage10Dlg: the list of sheet products; choosing one makes it the design's sheet.
-#include "pages/sheet_list.h"
+#include "design/sheet_list.h"
 #include "wizard/design_history.h"
 #include "wizard/wizard_page.h"
 

@@ -3,11 +3,10 @@
 #include "controls/layout_font_static.h"
 #include "controls/layout_view.h"
 #include "design/seal_format.h"
-#include "pages/line_break_setting.h"
 #include "render/sheet_views.h"
 #include "render/sticker_previews.h"
 #include "res/text_print_ids.h"
-
+#include "text/line_break_setting.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 class CLayoutFontStatic;
 
-// Whole sheets, 1098 (Orvanel) and 1123 (Zolvi), with their black border.
+// The whole-sheet views of the Orvanel and the Zolvi text page, with their black border.
 void RegisterWholeSheetViews();
 // The sheet map and the one-sticker preview of `kind`'s text page. `painted` hears, as soon as the
 // preview has laid the current sticker out and drawn it, of the size it had to reduce it to.

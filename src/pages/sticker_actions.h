@@ -12,7 +12,7 @@ void CopyPieceToAll(std::vector<SealPiece>& pieces, int current);
 // Fold-over stickers with a text per part: every front (even) record takes those values from the
 // current sticker's front record, every back (odd) record from its back record.
 void CopyPairToAll(std::vector<SealPiece>& pieces, int current);
-// The copy of the Zolvi text page under `layoutMode`; layouts outside 144..149 copy nothing.
+// The copy of the Zolvi text page under `layoutMode`; a layout that is no fold-over mode copies nothing.
 void CopyZolviToAll(std::vector<SealPiece>& pieces, int current, int layoutMode);
 
 // The size list's texts: the first 22 point sizes of the font pool, in decimal.

@@ -1,5 +1,5 @@
 #pragma once
-// The text entry pages (Orvanel 173, Zolvi 218): the user picks a sticker on the numbered sheet
+// The text entry pages (Orvanel and Zolvi): the user picks a sticker on the numbered sheet
 // map, types its text and may give it its own size, colours and alignment, watching a large
 // preview of it and, in a window of its own, of the whole sheet.
 #include "controls/every_edit.h"
@@ -45,7 +45,7 @@ public:
 
     // The user moved the size list to entry `index` (command 1129).
     void OnSizeChosen(int index);
-    // The preview had to reduce the size to entry `index` (notification 1130).
+    // The preview had to reduce the size to entry `index` (the preview's size notification).
     void OnSizeReduced(int index);
     // The sticker preview has been laid out and drawn.
     void OnPreviewPainted(ReducedSize reduced);
@@ -56,7 +56,7 @@ public:
     QAbstractButton* AlignButton(int id) const;
     CModelessPreviewDlg* WholePreview() const;
     bool WholePreviewOpen() const;
-    // 1066 or 1067: the edit the frame is drawn around.
+    // The text edit the frame is drawn around: the front part's, or the back part's on Zolvi sheets.
     int FramedEdit() const;
     CFontButton* FillButton() const { return m_fillButton; }
     SheetNavigation* Sheets() const { return m_sheets; }

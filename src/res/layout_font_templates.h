@@ -1,6 +1,6 @@
 #pragma once
-// The templates of the layout and font pages (171, 221, 172, 217) and of the colour and
-// typeface dialogs (165, 166).
+// The templates of the layout and font pages of both kinds and of the colour and typeface
+// dialogs.
 #include "res/dialog_template.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// Control and picture numbers of the text entry pages (173, 218), their whole-sheet preview windows
-// and the print pages (175, 219).
+// Control and picture numbers of the text entry pages of both kinds, their whole-sheet preview
+// windows and the print pages.
 
 // The whole-sheet preview windows (their pictures are the print pages' sheets below).
 inline constexpr int kIddOrvanelPreview = 215;

@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the text entry pages (173, 218) and the print pages (175, 219). The edits, the
+// The templates of the text entry pages and the print pages of both kinds. The edits, the
 // size list, the alignment choices and the offset controls are made by the pages themselves.
 #include "res/dialog_template.h"
 

@@ -26,8 +26,8 @@ namespace {
 
 const char kOrvanelSheet[] = "M100AA00";
 const char kTwoTextZolviSheet[] = "M011AA00";
-constexpr int kColourButtonRed = 1040;   // string id 103
-constexpr int kArrangementButton = 4022;  // Orvanel mode 188
+constexpr int kColourButtonRed = 1040;    // colour number 103
+constexpr int kArrangementButton = 4022;  // Orvanel: upright, columns right to left
 constexpr int kTwoTextLayout = 145;
 
 void ExpectDesign(const DesignSnapshot& want, const DesignSnapshot& got, const std::string& when)

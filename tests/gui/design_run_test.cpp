@@ -31,7 +31,7 @@ namespace {
 
 constexpr double kTolerance = 10;  // 0.1 mm
 const char kQueue[] = "VelmaroRunPDF";
-constexpr int kBlack = 1039;       // palette buttons: string ids 102, 103 (red), 106 (dark red) and 105 (blue)
+constexpr int kBlack = 1039;  // palette buttons: colour numbers 102, 103 (red), 106 (dark red) and 105 (blue)
 constexpr int kRed = 1040;
 constexpr int kDarkRed = 1042;
 constexpr int kBlue = 1041;

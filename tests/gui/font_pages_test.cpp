@@ -2,10 +2,10 @@
 #include "design_page_fixture.h"
 
 #include "controls/font_button.h"
-#include "pages/line_break_setting.h"
 #include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "res/look.h"
+#include "text/line_break_setting.h"
 #include "res/resource_ids.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "controls/font_button.h"
 #include "controls/image_button.h"
 #include "format/load_formats.h"
-#include "pages/line_break_setting.h"
 #include "render/font_pool.h"
 #include "res/artwork.h"
 #include "res/resource_ids.h"
+#include "text/line_break_setting.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -53,9 +53,9 @@ TEST_F(SelectionPage, EachFormatKindShowsItsPicture)
 {
     const PictureCase cases[] = {
         {"M100AA00", QSize(591, 874)},  // format kind 1: the sheet's whiteseal.bmp
-        {"L100AA00", QSize(592, 875)},  // kind 3: white paper 284
-        {"M000AA00", QSize(592, 875)},  // kind 4: white paper 284
-        {"M011AA00", QSize(527, 751)},  // kind 5: white paper 285
+        {"L100AA00", QSize(592, 875)},  // kind 3: the large white paper
+        {"M000AA00", QSize(592, 875)},  // kind 4: the large white paper
+        {"M011AA00", QSize(527, 751)},  // kind 5: the small white paper
         {"M000AB00", QSize(591, 874)},  // kind 2: the sheet's whiteseal.bmp
     };
     EXPECT_FALSE(Picture()->HasPicture());

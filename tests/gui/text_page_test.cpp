@@ -2,20 +2,19 @@
 // settings, the bulk buttons, the whole-sheet preview window and the Next rule.
 #include "pages2_fixture.h"
 
-#include "pages/design_commands.h"
-#include "pages/start_page.h"
-
 #include "controls/font_static.h"
 #include "controls/num_spin_ctrl.h"
 #include "controls/scroll_lb.h"
 #include "format/load_formats.h"
-#include "pages/line_break_setting.h"
-#include "pages/program_folder.h"
+#include "pages/design_commands.h"
 #include "pages/preview_windows.h"
+#include "pages/program_folder.h"
+#include "pages/start_page.h"
 #include "platform/cp932.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
 #include "res/text_print_ids.h"
+#include "text/line_break_setting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,7 +32,7 @@ const char kOrvanelSheet[] = "M100AA00";
 const char kSmallOrvanelSheet[] = "M102AA00";  // 19 x 9 mm text areas
 const char kFrameZolviSheet[] = "M011AA00";  // one of the four Zolvi sheets with frames
 const char kPlainZolviSheet[] = "M002AA00";
-constexpr int kColourButtonRed = 1040;      // string id 103
+constexpr int kColourButtonRed = 1040;  // colour number 103
 
 class TextPageTest : public TextPrintTest {
 protected:

@@ -5,11 +5,11 @@
 //
 // The whole-sheet view also shows what the paper will: every frame and text line lands where the
 // exported page puts it, within one screen pixel.
+#include "pages2_fixture.h"
+
 #include "controls/layout_font_static.h"
 #include "pages/layout_page.h"
-#include "pages/line_break_setting.h"
 #include "pages/preview_windows.h"
-#include "pages2_fixture.h"
 #include "platform/cp932.h"
 #include "render/export_sheets.h"
 #include "render/print_page.h"
@@ -17,6 +17,7 @@
 #include "render/view_frame.h"
 #include "res/resource_ids.h"
 #include "res/text_print_ids.h"
+#include "text/line_break_setting.h"
 
 #include <QPointer>
 #include <QTest>
@@ -228,7 +229,7 @@ TEST_P(ViewProportionsTest, LayoutAndFontSamplesAndTheSelectionPicture)
 INSTANTIATE_TEST_SUITE_P(Sheets, ViewProportionsTest,
                          ::testing::Values(SheetCase{"L102AA00", false}, SheetCase{"M100AA00", false},
                                            SheetCase{"M000AA00", true}, SheetCase{"M010AA00", true}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<SheetCase>& item) { return std::string(item.param.code); });
 
 // Ink on a picture whose pixels are `unitsPerPixel` sheet units wide, measured in sheet units.
 struct InkPicture {
@@ -361,6 +362,6 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
 INSTANTIATE_TEST_SUITE_P(Sheets, ScreenAndPaperTest,
                          ::testing::Values(SheetCase{"M100AA00", false}, SheetCase{"L101AA00", false},
                                            SheetCase{"M000AA00", true}, SheetCase{"M010AA00", true}),
-                         [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<SheetCase>& item) { return std::string(item.param.code); });
 
 }  // namespace

@@ -182,8 +182,8 @@ TEST(TemplateReaderTest, TemplatesThatCannotBeUsedAreCountedAndLeftOut)
     const auto rectWith = [](const std::string& attributes) {
         return Label("Label-rectangle", R"(width="50mm" height="20mm" )" + attributes);
     };
-    const auto layouts = [](const std::string& layouts) {
-        return Label("Label-rectangle", R"(width="1mm" height="1mm")", layouts);
+    const auto layouts = [](const std::string& elements) {
+        return Label("Label-rectangle", R"(width="1mm" height="1mm")", elements);
     };
     struct Case {
         const char* what;

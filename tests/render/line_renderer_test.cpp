@@ -82,7 +82,7 @@ TEST_F(LineRendererTest, PrintOffsetsMoveTheLineOnlyOnAPrinter)
 
 TEST_F(LineRendererTest, VerticalWritingPutsTheFirstColumnOnTheRight)
 {
-    // Mode 188: type 1, three one-character lines stacked right to left with the stack centred.
+    // Upright vertical writing: type 1, three one-character lines stacked right to left, centred.
     const std::vector<std::string> lines = {cp932::FromUtf8("一"), cp932::FromUtf8("二二"), cp932::FromUtf8("三三三")};
     const int em = Natural("漢");
     const std::vector<int> extents = {em, 2 * em, 3 * em};

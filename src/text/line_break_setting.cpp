@@ -1,7 +1,7 @@
-#include "pages/line_break_setting.h"
+#include "text/line_break_setting.h"
 
-#include "pages/program_folder.h"
 #include "platform/ini_values.h"
+#include "platform/program_folders.h"
 
 #include <optional>
 
@@ -9,10 +9,7 @@ namespace {
 
 const char* const kKinsokuKey = "layout/kinsoku";
 
-std::filesystem::path PreferencesFile()
-{
-    return Folders().userConfig / "preferences.ini";
-}
+std::filesystem::path PreferencesFile() { return LocateProgramFolders().userConfig / "preferences.ini"; }
 
 // Read once: the layout asks on every keystroke.
 std::optional<LineBreaks>& Remembered()

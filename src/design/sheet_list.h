@@ -18,9 +18,9 @@ struct SheetListItem {
     int m_nSheetId = 0;
     std::array<std::uint8_t, 2> m_bBold{1, 1};
     std::array<std::uint8_t, 2> m_bItalic{0, 0};
-    std::string m_strLabel;  // a label sheet: "BRAND PART  description" (UTF-8); empty otherwise
-    int m_nCount = 0;        // stickers on the sheet
-    std::string m_strSearch; // what a search looks in, in lower case
+    std::string m_strLabel;   // a label sheet: "BRAND PART  description" (UTF-8); empty otherwise
+    int m_nCount = 0;         // stickers on the sheet
+    std::string m_strSearch;  // what a search looks in, in lower case
 };
 
 // The sheet id of a Zolvi code by its first four characters (a shorter code is compared whole).
@@ -40,7 +40,7 @@ bool RowMatches(const SheetListItem& row, const std::string& query);
 // What a click on a row sets.
 struct SheetChoice {
     int designKind;  // kKindOrvanel or kKindZolvi
-    int layoutMode;  // 187 or 144
+    int layoutMode;  // the kind's first mode: upright horizontal rows, or both fold-over parts turned
     int family;      // s_nOldSheetType for Zolvi rows; 0 leaves it alone
 };
 SheetChoice ChoiceOf(const SheetListItem& row);
@@ -49,10 +49,3 @@ SheetChoice ChoiceOf(const SheetListItem& row);
 // that two entries sharing a code choose the one listed first; end() when the catalog no longer
 // holds it.
 SealCatalog::const_iterator FindRowFormat(const SheetListItem& row);
-
-// The selection picture of the current record: its sheet's "whiteseal.bmp", or a white canvas.
-struct SheetPicture {
-    bool fromFolder = false;
-    int resource = 0;  // 0 with !fromFolder: the picture stays as it was
-};
-SheetPicture SelectionPicture(int designKind);

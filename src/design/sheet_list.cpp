@@ -1,9 +1,8 @@
-#include "pages/sheet_list.h"
+#include "design/sheet_list.h"
 
 #include "design/seal_format.h"
 #include "format/label_sheet.h"
 #include "platform/cp932.h"
-#include "res/resource_ids.h"
 
 #include <cctype>
 #include <type_traits>
@@ -62,18 +61,15 @@ SheetListItem MakeSheetListItem(const CatalogEntry& entry)
             row.m_nCount = static_cast<int>(record.m_pieces.size());
             if constexpr (std::is_same_v<std::decay_t<decltype(record)>, CSealData2>)
                 if (record.m_label)
-                    row.m_strLabel = record.m_label->brand + " " + record.m_label->part + "  " +
-                                     record.m_label->description;
+                    row.m_strLabel =
+                        record.m_label->brand + " " + record.m_label->part + "  " + record.m_label->description;
             row.m_strSearch = Folded(RowTitle(row) + '\n' + row.m_strCode);
             return row;
         },
         entry);
 }
 
-bool IsOrvanelRow(const SheetListItem& row)
-{
-    return row.m_nSheetId == kOrvanelSheetId;
-}
+bool IsOrvanelRow(const SheetListItem& row) { return row.m_nSheetId == kOrvanelSheetId; }
 
 std::string RowTitle(const SheetListItem& row)
 {
@@ -105,19 +101,4 @@ SealCatalog::const_iterator FindRowFormat(const SheetListItem& row)
         if (CodeOf(*it) == row.m_strCode && IsZolvi(*it) == zolvi)
             return it;
     return g_sealCatalog.end();
-}
-
-// Format kinds 1 and 2 (a Zolvi record of kind 2 holds 0) have their own picture file; the
-// others are drawn on a white paper canvas of their size.
-SheetPicture SelectionPicture(int designKind)
-{
-    const int formatKind = designKind == kKindZolvi ? CSealFormat::Zolvi().m_nKind : CSealFormat::Orvanel().m_nKind;
-    switch (formatKind) {
-    case 0:
-    case 1: return {true, 0};
-    case 3:
-    case 4: return {false, kBmpCanvasPaper};
-    case 5: return {false, kBmpCanvasPaperSmall};
-    default: return {false, 0};
-    }
 }

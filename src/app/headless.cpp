@@ -10,9 +10,9 @@
 #include "labels/label_database.h"
 #include "platform/cp932.h"
 #include "render/design_layout.h"
-#include "render/missing_fonts.h"
 #include "render/export_sheets.h"
 #include "render/font_pool.h"
+#include "render/missing_fonts.h"
 #include "render/print_page.h"
 #include "text/layout_sheet.h"
 #include "text/line_break_setting.h"
@@ -46,8 +46,7 @@ public:
         g_fontPool.CreateFaces(look.japaneseFace, look.latinFace, look.bold);
         if (look.japaneseFace == kOtherJapaneseFace && !CSealFormat::OtherFace().empty())
             g_fontPool.CreateOther(CSealFormat::OtherFace());
-        const std::vector<MissingFont> missing =
-            MissingFonts(g_fontPool, look.japaneseFace, look.latinFace, look.bold);
+        const std::vector<MissingFont> missing = MissingFonts(g_fontPool, look.japaneseFace, look.latinFace, look.bold);
         for (const MissingFont& font : missing)
             err << MissingFontMessage(font) << '\n';
         m_drawable = !AnyUndrawable(missing);

@@ -59,8 +59,8 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("CImageButton") || className == QLatin1String("CFontButton")
-        || className == QLatin1String("CButtonST"))
+    if (className == QLatin1String("CImageButton") || className == QLatin1String("CFontButton") ||
+        className == QLatin1String("CButtonST"))
         return new OwnButtonAccessible(static_cast<QAbstractButton*>(widget));
     if (className == QLatin1String("CFontStatic"))
         return new QAccessibleWidget(widget, QAccessible::StaticText);

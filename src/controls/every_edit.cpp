@@ -20,8 +20,8 @@ bool IsTabKey(const QKeyEvent& key)
 // Ctrl+Tab and Ctrl+Shift+Tab, the keys that leave a text of several lines.
 bool IsLeaveTabKey(const QKeyEvent& key)
 {
-    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier)
-           && !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier) &&
+           !(key.modifiers() & (Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool IsEnterKey(const QKeyEvent& key)
@@ -255,10 +255,7 @@ bool CEveryEdit::eventFilter(QObject* watched, QEvent* event)
     return QPlainTextEdit::eventFilter(watched, event);
 }
 
-void CEveryEdit::Leave(bool backwards)
-{
-    QWidget::focusNextPrevChild(!backwards);
-}
+void CEveryEdit::Leave(bool backwards) { QWidget::focusNextPrevChild(!backwards); }
 
 void CEveryEdit::insertFromMimeData(const QMimeData* source)
 {

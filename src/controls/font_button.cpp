@@ -8,10 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-CFontButton::CFontButton(QWidget* parent) : QPushButton(parent)
-{
-    InstallControlAccessibility();
-}
+CFontButton::CFontButton(QWidget* parent) : QPushButton(parent) { InstallControlAccessibility(); }
 
 void CFontButton::CreateFont(const QFont& font)
 {

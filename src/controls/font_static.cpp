@@ -4,10 +4,7 @@
 
 #include <QPainter>
 
-CFontStatic::CFontStatic(QWidget* parent) : QWidget(parent)
-{
-    InstallControlAccessibility();
-}
+CFontStatic::CFontStatic(QWidget* parent) : QWidget(parent) { InstallControlAccessibility(); }
 
 void CFontStatic::CreateFont(const QFont& font)
 {

@@ -15,10 +15,7 @@ constexpr int kBorder = 1;  // the system border width and height
 }
 
 // A choice among others: Space chooses it, Enter goes on to the page's default action.
-CImageButton::CImageButton(QWidget* parent) : QPushButton(parent)
-{
-    MarkAsChoice(*this);
-}
+CImageButton::CImageButton(QWidget* parent) : QPushButton(parent) { MarkAsChoice(*this); }
 
 void CImageButton::SetPictures(int normal, int chosen, int disabled)
 {

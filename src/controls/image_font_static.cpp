@@ -6,10 +6,7 @@
 
 #include <QPainter>
 
-CImageFontStatic::CImageFontStatic(QWidget* parent) : QWidget(parent)
-{
-    InstallControlAccessibility();
-}
+CImageFontStatic::CImageFontStatic(QWidget* parent) : QWidget(parent) { InstallControlAccessibility(); }
 
 void CImageFontStatic::LoadResource(int id)
 {

@@ -2,14 +2,13 @@
 
 #include "controls/control_accessibility.h"
 #include "controls/picture_file.h"
+#include "platform/mul_div.h"
 #include "res/artwork.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
-
-#include "platform/mul_div.h"
 
 CLayoutFontStatic::CLayoutFontStatic(int controlId, QWidget* parent) : QWidget(parent), m_nControlId(controlId)
 {

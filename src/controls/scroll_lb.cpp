@@ -44,7 +44,4 @@ void CScrollLB::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-void CScrollLB::keyReleaseEvent(QKeyEvent* event)
-{
-    event->setAccepted(ScrollAction(event->key()).has_value());
-}
+void CScrollLB::keyReleaseEvent(QKeyEvent* event) { event->setAccepted(ScrollAction(event->key()).has_value()); }

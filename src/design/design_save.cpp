@@ -1,11 +1,11 @@
 #include "design/design_file.h"
 #include "design/design_record.h"
 #include "design/design_sheets.h"
-#include "design/sheets_file.h"
 #include "design/file_messages.h"
 #include "design/settings_items.h"
-#include "platform/file_bytes.h"
+#include "design/sheets_file.h"
 #include "format/sheet_rules.h"
+#include "platform/file_bytes.h"
 
 #include <cerrno>
 

@@ -151,10 +151,7 @@ void ResetSheets(int kind)
     store.shown = 0;
 }
 
-const SheetStore& SheetsOf(int kind)
-{
-    return StoreOf(kind);
-}
+const SheetStore& SheetsOf(int kind) { return StoreOf(kind); }
 
 void PutSheets(int kind, const SheetStore& sheets)
 {

@@ -3,10 +3,10 @@
 #include "design/design_record.h"
 #include "design/design_sheets.h"
 #include "design/seal_format.h"
+#include "format/sheet_rules.h"
 #include "platform/cp932.h"
 #include "platform/utf8.h"
 #include "text/layout_mode.h"
-#include "format/sheet_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "format/load_formats.h"
 
-#include "platform/file_bytes.h"
 #include "format/sheet_rules.h"
+#include "platform/file_bytes.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +11,6 @@
 std::string g_strDataDir;
 
 namespace {
-
 
 std::optional<CatalogEntry> ParseFormatBytes(const std::string& bytes)
 {

@@ -7,7 +7,7 @@
 // A sheet's folder: "印刷情報/<code>/" holds its format file and its two pictures.
 inline constexpr char kSheetsFolderName[] = "印刷情報";
 inline constexpr char kFormatFileName[] = "format.tsd";
-inline constexpr char kBlankSheetPicture[] = "whiteseal.bmp";     // the sheet as sold, for the list
+inline constexpr char kBlankSheetPicture[] = "whiteseal.bmp";      // the sheet as sold, for the list
 inline constexpr char kNumberedSheetPicture[] = "numberseal.bmp";  // its stickers numbered, the map
 
 // A fold-over (Zolvi) sticker is two records: 2k its front part, 2k + 1 its back part.

@@ -109,10 +109,7 @@ bool CPrintStepPage::OnInitDialog()
     return true;
 }
 
-QPushButton* CPrintStepPage::DefaultButton() const
-{
-    return ControlAs<CButtonST>(kIdcPrint);
-}
+QPushButton* CPrintStepPage::DefaultButton() const { return ControlAs<CButtonST>(kIdcPrint); }
 
 void CPrintStepPage::BuildSheetNavigation()
 {

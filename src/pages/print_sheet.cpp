@@ -3,22 +3,22 @@
 #include "design/design_sheets.h"
 #include "design/seal_format.h"
 #include "format/label_sheet.h"
+#include "format/sheet_rules.h"
 #include "pages/design_commands.h"
 #include "pages/print_sheets.h"
-#include "res/artwork.h"
 #include "render/label_sheet_picture.h"
 #include "render/print_page.h"
+#include "res/artwork.h"
 #include "res/resource_ids.h"
-#include "format/sheet_rules.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -107,8 +107,8 @@ void ChooseSheetPaperIn(QWidget& setup, const QPageSize& paper)
             continue;
         }
         const QSizeF size = data.value<QPageSize>().size(QPageSize::Millimeter);
-        if (std::abs(size.width() - sheet.width()) <= kPaperTolerance
-            && std::abs(size.height() - sheet.height()) <= kPaperTolerance) {
+        if (std::abs(size.width() - sheet.width()) <= kPaperTolerance &&
+            std::abs(size.height() - sheet.height()) <= kPaperTolerance) {
             sizes->setCurrentIndex(i);
             return;
         }
@@ -131,8 +131,8 @@ QPageSize QueuePaper(const QPrinter& printer, const QPageSize& paper)
     const QSizeF sheet = paper.size(QPageSize::Millimeter);
     for (const QPageSize& size : QPrinterInfo(printer).supportedPageSizes()) {
         const QSizeF listed = size.size(QPageSize::Millimeter);
-        if (std::abs(listed.width() - sheet.width()) <= kPaperTolerance
-            && std::abs(listed.height() - sheet.height()) <= kPaperTolerance)
+        if (std::abs(listed.width() - sheet.width()) <= kPaperTolerance &&
+            std::abs(listed.height() - sheet.height()) <= kPaperTolerance)
             return size;
     }
     return paper;

@@ -3,13 +3,13 @@
 #include "design/file_messages.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
+#include "format/sheet_rules.h"
 #include "labels/label_database.h"
 #include "labels/label_templates.h"
-#include "platform/file_bytes.h"
 #include "platform/exe_dir.h"
+#include "platform/file_bytes.h"
 #include "platform/ini_values.h"
 #include "update/installer_launch.h"
-#include "format/sheet_rules.h"
 
 #include <QStandardPaths>
 
@@ -149,10 +149,7 @@ std::filesystem::path UpdateDownloadFolder()
     return Folders().userData / "update";
 }
 
-std::filesystem::path UpdateSheetsFolder()
-{
-    return Folders().userData / kSheetsFolderName;
-}
+std::filesystem::path UpdateSheetsFolder() { return Folders().userData / kSheetsFolderName; }
 
 std::filesystem::path UpdateInstaller()
 {

@@ -6,6 +6,7 @@
 #include "design/design_sheets.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
+#include "format/sheet_rules.h"
 #include "pages/data_folder_check.h"
 #include "pages/measure_dialog.h"
 #include "pages/program_folder.h"
@@ -19,7 +20,6 @@
 #include "wizard/design_history.h"
 #include "wizard/message_box.h"
 #include "wizard/wizard_sheet.h"
-#include "format/sheet_rules.h"
 
 #include <QLineEdit>
 #include <QPushButton>

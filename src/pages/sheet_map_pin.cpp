@@ -2,8 +2,8 @@
 
 #include "controls/picture_file.h"
 #include "format/load_formats.h"
-#include "pages/program_folder.h"
 #include "format/sheet_rules.h"
+#include "pages/program_folder.h"
 
 void PinSheetMap(SheetMapPin& pin, const std::string& code)
 {

@@ -100,10 +100,7 @@ void CPageBeginningDlg::OnSetActive()
     Control(kIdcNewDesign)->setFocus();
 }
 
-QPushButton* CPageBeginningDlg::DefaultButton() const
-{
-    return ControlAs<CButtonST>(kIdcNewDesign);
-}
+QPushButton* CPageBeginningDlg::DefaultButton() const { return ControlAs<CButtonST>(kIdcNewDesign); }
 
 // The old design goes first, so that the sheet list does not keep its sheet chosen.
 void CPageBeginningDlg::NewDesign()

@@ -8,14 +8,15 @@
 #include "design/sticker_number.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
+#include "format/sheet_rules.h"
 #include "pages/confirm_dialog.h"
 #include "pages/control_frame.h"
 #include "pages/data_folder_check.h"
 #include "pages/fill_dialog.h"
 #include "pages/font_colour_dialog.h"
 #include "pages/preview_windows.h"
-#include "pages/sheet_navigation.h"
 #include "pages/sheet_map_pin.h"
+#include "pages/sheet_navigation.h"
 #include "pages/sheet_page_views.h"
 #include "pages/sheet_steps.h"
 #include "pages/sticker_actions.h"
@@ -28,7 +29,6 @@
 #include "text/layout_mode.h"
 #include "wizard/design_history.h"
 #include "wizard/wizard_sheet.h"
-#include "format/sheet_rules.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>

@@ -1,4 +1,5 @@
 #include "render/draw_mode.h"
+
 #include "format/sheet_rules.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "design/seal_format.h"
 #include "format/label_sheet.h"
-#include "render/sheet_stickers.h"
 #include "format/sheet_rules.h"
+#include "render/sheet_stickers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "render/sheet_stickers.h"
 
+#include "format/sheet_rules.h"
 #include "render/sheet_views.h"
 #include "render/sticker_style.h"
 #include "text/layout_mode.h"
-#include "format/sheet_rules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "render/sheet_views.h"
 
 #include "format/label_sheet.h"
+#include "format/sheet_rules.h"
 #include "render/sheet_stickers.h"
 #include "render/sticker_style.h"
 #include "render/zolvi_figures.h"
-#include "format/sheet_rules.h"
 
 #include <cmath>
 

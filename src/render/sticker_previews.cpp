@@ -1,5 +1,6 @@
 #include "render/sticker_previews.h"
 
+#include "format/sheet_rules.h"
 #include "platform/cp932.h"
 #include "render/pool_measurer.h"
 #include "render/sheet_views.h"
@@ -7,7 +8,6 @@
 #include "render/zolvi_figures.h"
 #include "text/layout_mode.h"
 #include "text/layout_sheet.h"
-#include "format/sheet_rules.h"
 
 namespace {
 

@@ -22,8 +22,7 @@ std::string LatinFaceName(int face) { return face >= 0 && face < kLatinFaces ? k
 std::vector<FamilyChoice> JapaneseFamilies(int face, const QString& otherFace)
 {
     switch (face) {
-    case 0:
-        return {{"IPAGothic", kNormal, false, "fonts-ipafont-gothic"}, {"Noto Sans CJK JP", kNormal, false, kNoto}};
+    case 0: return {{"IPAGothic", kNormal, false, "fonts-ipafont-gothic"}, {"Noto Sans CJK JP", kNormal, false, kNoto}};
     case 1:
         return {{"IPAMincho", kNormal, false, "fonts-ipafont-mincho"},
                 {"Noto Serif CJK JP", kNormal, false, kNoto},
@@ -38,12 +37,9 @@ std::vector<FamilyChoice> JapaneseFamilies(int face, const QString& otherFace)
 std::vector<FamilyChoice> LatinFamilies(int face)
 {
     switch (face) {
-    case 0:
-        return {{"Liberation Serif", kNormal, false, kLiberation}, {"DejaVu Serif", kNormal, false, kDejaVu}};
-    case 1:
-        return {{"Liberation Sans", kNormal, false, kLiberation}, {"DejaVu Sans", kNormal, false, kDejaVu}};
-    case 2:
-        return {{"Liberation Mono", kNormal, false, kLiberation}, {"DejaVu Sans Mono", kNormal, false, kDejaVu}};
+    case 0: return {{"Liberation Serif", kNormal, false, kLiberation}, {"DejaVu Serif", kNormal, false, kDejaVu}};
+    case 1: return {{"Liberation Sans", kNormal, false, kLiberation}, {"DejaVu Sans", kNormal, false, kDejaVu}};
+    case 2: return {{"Liberation Mono", kNormal, false, kLiberation}, {"DejaVu Sans Mono", kNormal, false, kDejaVu}};
     case 3:
         // No metric-compatible Impact exists in Debian; a condensed heavy sans comes closest.
         return {{"DejaVu Sans", QFont::Condensed, true, "fonts-dejavu-extra"},

@@ -4,8 +4,8 @@
 #include "res/look.h"
 #include "res/print_art.h"
 
-#include <QLinearGradient>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -265,8 +265,8 @@ void DrawInto(QPainter& p, const ArtworkEntry& art, const QRectF& r)
     }
 }
 
-// Both formats used are 32 bits a pixel. At a fractional ratio the drawing ends inside the image's last column or row, which would show
-// the white under it as a light seam: such a column or row repeats the one before it.
+// Both formats used are 32 bits a pixel. At a fractional ratio the drawing ends inside the image's last column or row,
+// which would show the white under it as a light seam: such a column or row repeats the one before it.
 void RepeatPartialEdges(QImage& image, qreal drawnWidth, qreal drawnHeight)
 {
     const int w = image.width();
@@ -282,10 +282,7 @@ void RepeatPartialEdges(QImage& image, qreal drawnWidth, qreal drawnHeight)
 
 }  // namespace
 
-QString StepName(int n)
-{
-    return n >= 1 && n <= 5 ? QString::fromUtf8(kStepNames[n - 1]) : QString();
-}
+QString StepName(int n) { return n >= 1 && n <= 5 ? QString::fromUtf8(kStepNames[n - 1]) : QString(); }
 
 QImage DrawArtwork(const ArtworkEntry& art, qreal ratio)
 {

@@ -1,14 +1,13 @@
 #include "update/ftp_client.h"
 
-#include <algorithm>
-#include <ostream>
+#include "update/ftp_client_dtp.h"
+#include "update/ftp_reply.h"
 
+#include <algorithm>
 #include <boost/asio/buffers_iterator.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/write.hpp>
-
-#include "update/ftp_client_dtp.h"
-#include "update/ftp_reply.h"
+#include <ostream>
 
 namespace {
 

@@ -1,11 +1,9 @@
 #include "update/ftp_client_dtp.h"
 
-#include <unistd.h>
-
+#include <boost/asio/connect.hpp>
 #include <cerrno>
 #include <ostream>
-
-#include <boost/asio/connect.hpp>
+#include <unistd.h>
 
 namespace {
 

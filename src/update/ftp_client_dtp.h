@@ -1,16 +1,15 @@
 #pragma once
 // The data connection of one FTP download: receives the file and writes it chunk by chunk to a
 // descriptor the caller owns, up to a limit.
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/streambuf.hpp>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/streambuf.hpp>
 
 // Lives on the heap, kept alive by the control client and by its own pending operations.
 class ftp_client_dtp : public std::enable_shared_from_this<ftp_client_dtp> {

@@ -1,21 +1,20 @@
 #include "update/update_install.h"
 
-#include <archive_entry.h>
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <set>
-
 #include "format/catalog.h"
 #include "format/load_formats.h"
+#include "format/sheet_rules.h"
 #include "platform/folder_lock.h"
 #include "update/update_archive.h"
 #include "update/update_members.h"
-#include "format/sheet_rules.h"
+
+#include <archive_entry.h>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <set>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 

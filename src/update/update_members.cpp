@@ -1,13 +1,12 @@
 #include "update/update_members.h"
 
-#include <vector>
-
 #include "format/catalog.h"
 #include "format/load_formats.h"
 #include "format/sheet_rules.h"
 
-namespace {
+#include <vector>
 
+namespace {
 
 std::vector<std::string> Parts(const std::string& path)
 {

@@ -1,13 +1,13 @@
 #include "update/update_start.h"
 
+#include "platform/cp932.h"
+#include "update/update_settings.h"
+#include "update/update_signature.h"
+
 #include <filesystem>
 #include <iostream>
 #include <system_error>
 #include <thread>
-
-#include "platform/cp932.h"
-#include "update/update_settings.h"
-#include "update/update_signature.h"
 
 // "velmaro.iniの記述が不足しています。"
 const char kIncompleteSettingsText[] =

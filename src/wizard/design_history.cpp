@@ -88,10 +88,7 @@ private:
     HeldDesign m_after;
 };
 
-int TextPageOf(int kind)
-{
-    return kind == kKindZolvi ? kIddZolviText : kIddOrvanelText;
-}
+int TextPageOf(int kind) { return kind == kKindZolvi ? kIddZolviText : kIddOrvanelText; }
 
 int CurrentSticker(int kind)
 {
@@ -126,10 +123,7 @@ void DesignHistory::MarkRestored()
     emit Changed();
 }
 
-HeldDesign DesignHistory::Hold() const
-{
-    return HeldDesign{TakeDesign(), m_pWizard->m_nKind, m_pWizard->m_sheetMap};
-}
+HeldDesign DesignHistory::Hold() const { return HeldDesign{TakeDesign(), m_pWizard->m_nKind, m_pWizard->m_sheetMap}; }
 
 void DesignHistory::RecordReplacement(HeldDesign before, const QString& what)
 {

@@ -206,8 +206,8 @@ void CWizardSheetDlg::FocusPage(CWizardPageDlg* page)
     if (focused && page->isAncestorOf(focused) && focused->isVisible())
         return;
     for (QWidget* control = page->nextInFocusChain(); control != page; control = control->nextInFocusChain())
-        if (page->isAncestorOf(control) && control->isVisible() && control->isEnabled()
-            && (control->focusPolicy() & Qt::TabFocus)) {
+        if (page->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -1,3 +1,5 @@
+#include "../design/design_fixture.h"
+#include "../format/format_fixture.h"
 #include "app/headless.h"
 #include "app/headless_fill.h"
 #include "app/progress_line.h"
@@ -7,12 +9,6 @@
 #include "format/load_formats.h"
 #include "labels/label_database.h"
 
-#include "../design/design_fixture.h"
-#include "../format/format_fixture.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QImage>
 
 #include <algorithm>
@@ -20,6 +16,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -438,10 +436,7 @@ protected:
     }
 };
 
-bool JapaneseLocaleInstalled()
-{
-    return std::system("locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'") == 0;
-}
+bool JapaneseLocaleInstalled() { return std::system("locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'") == 0; }
 
 TEST_F(ExportFontsTest, JapaneseAndCLocalesExportTheSameFontsAndPixels)
 {
@@ -482,8 +477,13 @@ TEST_F(ExportFontsTest, MissingFontsAreNamedWithTheirPackages)
     const std::string noto = "/usr/share/fonts/opentype/noto";
     const std::string liberation = "/usr/share/fonts/truetype/liberation2";
     const Case cases[] = {
-        {"no fonts at all", {}, 2, {"「IPAGothic」", "fonts-ipafont-gothic", "fonts-liberation2", "表示も印刷もできません"}},
-        {"Noto CJK in place of IPA", {noto, liberation}, 0,
+        {"no fonts at all",
+         {},
+         2,
+         {"「IPAGothic」", "fonts-ipafont-gothic", "fonts-liberation2", "表示も印刷もできません"}},
+        {"Noto CJK in place of IPA",
+         {noto, liberation},
+         0,
          {"書体「ＭＳ ゴシック」のフォント「IPAGothic」が見つかりません。", "fonts-ipafont-gothic",
           "「Noto Sans CJK JP」で代わりに"}},
     };

@@ -5,8 +5,8 @@
 #include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "res/look.h"
-#include "text/line_break_setting.h"
 #include "res/resource_ids.h"
+#include "text/line_break_setting.h"
 
 #include <QApplication>
 #include <QCheckBox>

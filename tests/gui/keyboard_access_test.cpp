@@ -49,7 +49,8 @@ protected:
     bool TabTo(int id)
     {
         for (int i = 0; i < 120; ++i) {
-            if (Focused() && Focused()->objectName() == QString::number(id) && Page(ActiveId())->isAncestorOf(Focused()))
+            if (Focused() && Focused()->objectName() == QString::number(id) &&
+                Page(ActiveId())->isAncestorOf(Focused()))
                 return true;
             Key(Qt::Key_Tab, qobject_cast<CEveryEdit*>(Focused()) ? Qt::ControlModifier : Qt::NoModifier);
         }
@@ -71,8 +72,8 @@ protected:
     {
         std::set<QWidget*> controls;
         for (QWidget* widget : Wizard()->findChildren<QWidget*>())
-            if (widget->window() == Wizard() && widget->isVisible() && widget->isEnabled()
-                && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            if (widget->window() == Wizard() && widget->isVisible() && widget->isEnabled() &&
+                (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
                 controls.insert(widget);
         return controls;
     }
@@ -205,9 +206,9 @@ TEST_P(TabOrder, TabReachesEveryControlOfEveryPage)
             auto* radio = qobject_cast<QRadioButton*>(control);
             if (radio && radio->group())
                 continue;
-            EXPECT_TRUE(round.count(control)) << page << ": Tab never reaches " << control->metaObject()->className()
-                                              << " " << control->objectName().toStdString() << " \""
-                                              << control->accessibleName().toStdString() << "\"";
+            EXPECT_TRUE(round.count(control))
+                << page << ": Tab never reaches " << control->metaObject()->className() << " "
+                << control->objectName().toStdString() << " \"" << control->accessibleName().toStdString() << "\"";
         }
     };
     checkRound("selection");
@@ -272,15 +273,15 @@ protected:
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(face, nullptr);
             const QString name = face->text(QAccessible::Name);
-            const std::string what = std::string(page) + " " + control->metaObject()->className() + " "
-                                     + control->objectName().toStdString();
+            const std::string what = std::string(page) + " " + control->metaObject()->className() + " " +
+                                     control->objectName().toStdString();
             EXPECT_FALSE(name.trimmed().isEmpty()) << what << " has no name";
             EXPECT_FALSE(name == QStringLiteral("✔")) << what;
             const auto [other, fresh] = names.emplace(name, control);
             EXPECT_TRUE(fresh) << what << " shares the name \"" << name.toStdString() << "\"";
             auto* button = qobject_cast<QAbstractButton*>(control);
-            const bool choice = qobject_cast<CImageButton*>(control) || qobject_cast<QRadioButton*>(control)
-                                || (qobject_cast<CFontButton*>(control) && button->isCheckable());
+            const bool choice = qobject_cast<CImageButton*>(control) || qobject_cast<QRadioButton*>(control) ||
+                                (qobject_cast<CFontButton*>(control) && button->isCheckable());
             if (!choice)
                 continue;
             EXPECT_TRUE(face->state().checkable) << what;
@@ -308,8 +309,8 @@ TEST_P(Accessibility, EveryControlOfEveryPageIsNamedAndChoicesTellTheirState)
     ClickSheet(GetParam());
     CheckPage("selection");
     EXPECT_EQ(StepName(), QStringLiteral("現在の手順 1 / 5: シート選択"));
-    const char* const steps[] = {"現在の手順 2 / 5: 文字並び", "現在の手順 3 / 5: 書体と色", "現在の手順 4 / 5: 文字入力",
-                                 "現在の手順 5 / 5: 印刷・保存"};
+    const char* const steps[] = {"現在の手順 2 / 5: 文字並び", "現在の手順 3 / 5: 書体と色",
+                                 "現在の手順 4 / 5: 文字入力", "現在の手順 5 / 5: 印刷・保存"};
     for (const char* step : steps) {
         PressNext();
         if (TextPage()->isVisible())

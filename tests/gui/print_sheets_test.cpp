@@ -1,6 +1,8 @@
 // Printing a design of several sheets from the print page: a page a sheet with each sheet's texts
 // on its own page, into a PDF file and through a CUPS queue; a range of sheets; the refusal that
 // names the sheet and the sticker whose text does not fit.
+#include "cups_pdf_queue.h"
+#include "page_measure.h"
 #include "pages2_fixture.h"
 
 #include "controls/font_button.h"
@@ -10,9 +12,6 @@
 #include "platform/cp932.h"
 #include "res/resource_ids.h"
 #include "res/text_print_ids.h"
-
-#include "cups_pdf_queue.h"
-#include "page_measure.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -239,8 +238,8 @@ TEST_F(PrintSheetsTest, TheSheetsPaperThroughThePrintDialogOfACupsQueue)
         printer.setOutputFileName(QString());
         printer.setPrinterName(QString::fromStdString(name));
         Wizard()->m_bOwnPaper = false;
-        const std::string title = "velmaro_postcard_" + std::to_string(::getpid()) + "_"
-                                  + std::to_string(QDateTime::currentMSecsSinceEpoch());
+        const std::string title = "velmaro_postcard_" + std::to_string(::getpid()) + "_" +
+                                  std::to_string(QDateTime::currentMSecsSinceEpoch());
         CurrentDesignFile() = m_folder.path() / (title + ".zvd");
         // On the queue that lists it the user also opens the page setup: it shows the sheet's paper.
         QString shownPaper;

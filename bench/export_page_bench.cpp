@@ -54,17 +54,19 @@ void BM_DrawPdfPage(benchmark::State& state)
 {
     const int kind = OpenFilledSample(state, 1);
     ShowSheet(kind, 0);
-    LayOutDesignOfKind(kind, CurrentLook(), LineBreaks::kKinsoku);
+    Design& design = OpenDesign();
+    design.offsets = PrintOffsets{};
+    LayOutDesign(design, kind, LineBreaks::kKinsoku, g_fontPool);
     QFile nowhere("/dev/null");
     if (!nowhere.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write /dev/null");
     QPdfWriter writer(&nowhere);
     writer.setResolution(1200);
-    writer.setPageSize(QPageSize(DesignPaperMm(kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(DesignPaperMm(design, kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     for (auto _ : state) {
-        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, kind, CurrentLook(), QPoint());
+        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, design, kind, g_fontPool);
         state.PauseTiming();
         writer.newPage();
         state.ResumeTiming();
@@ -94,7 +96,7 @@ void BM_FitSticker(benchmark::State& state)
                               look.bold,
                               LineBreaks::kKinsoku,
                               0};
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     LayoutResult result;
     for (auto _ : state) {
         result = LayoutPiece(measurer, inputs);

@@ -69,7 +69,7 @@ void LayOutFullSheet(benchmark::State& state, bool coldFonts)
     DesignLook look;
     look.layoutMode = static_cast<int>(state.range(0));
     const CSealData2 fresh = FullSheet();
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     for (auto _ : state) {
         state.PauseTiming();
         CSealData2 sheet = fresh;
@@ -97,7 +97,7 @@ void BM_Keystroke(benchmark::State& state)
     DesignLook look;
     look.layoutMode = static_cast<int>(state.range(0));
     CSealData2 sheet = FullSheet();
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     LayoutCache cache;
     LayoutSheet(measurer, sheet, look, BreaksArg(state), &cache);
     // A character in the middle of the text changes, so every line after it is taken anew.
@@ -120,7 +120,7 @@ void BM_KeystrokeFitting(benchmark::State& state)
     CSealData2 sheet = BusiestSheet();
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
         sheet.m_pieces[i].m_strText = cp932::FromUtf8("山田 花子\n") + std::to_string(i + 1);
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     LayoutCache cache;
     LayoutSheet(measurer, sheet, look, BreaksArg(state), &cache);
     std::string& text = sheet.m_pieces[5].m_strText;

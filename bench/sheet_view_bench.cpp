@@ -67,7 +67,7 @@ Record FilledSheet(bool zolvi, int textKind, const DesignLook& look)
     sheet.m_bFrame = 1;
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
         sheet.m_pieces[i].m_strText = StickerText(textKind, i);
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     LayoutSheet(measurer, sheet, look, LineBreaks::kPlain);
     return sheet;
 }
@@ -114,7 +114,7 @@ void BM_OrvanelSheet(benchmark::State& state)
     look.layoutMode = static_cast<int>(state.range(0));
     const CSealData2 sheet = FilledSheet<CSealData2>(false, static_cast<int>(state.range(1)), look);
     Repaint(state, sheet, kPaperCanvas, [&look](QPainter& painter, const PictureFrame& frame, const CSealData2& s) {
-        DrawOrvanelSheet(painter, frame, s, look);
+        DrawOrvanelSheet(painter, frame, s, look, g_fontPool);
     });
 }
 BENCHMARK(BM_OrvanelSheet)
@@ -130,7 +130,7 @@ void BM_ZolviSheet(benchmark::State& state)
     const CSealData3 sheet = FilledSheet<CSealData3>(true, static_cast<int>(state.range(1)), look);
     const QSize canvas = sheet.m_nKind == 5 ? kSmallPaperCanvas : kPaperCanvas;
     Repaint(state, sheet, canvas, [&look](QPainter& painter, const PictureFrame& frame, const CSealData3& s) {
-        DrawZolviSheet(painter, frame, s, look);
+        DrawZolviSheet(painter, frame, s, look, g_fontPool);
     });
 }
 BENCHMARK(BM_ZolviSheet)

@@ -73,7 +73,7 @@ bool LayOutOpenedDesign(int kind, LineBreaks breaks, std::ostream& err)
     FontsWithoutDisplay fonts(look, err);
     if (!fonts.Drawable())
         return false;
-    LayOutDesignOfKind(kind, look, breaks);
+    LayOutDesign(OpenDesign(), kind, breaks, g_fontPool);
     return true;
 }
 
@@ -307,8 +307,9 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
     if (!fonts.Drawable())
         return kExitFailure;
     std::vector<StickerPlace> overflowing;
-    const std::string error =
-        ExportSheets(args[1], kind, look, offsets, breaks, overflowing, g_fontPool, ProgressLine(err));
+    Design design = TakeDesign();
+    design.offsets = PrintOffsets{offsets.x(), offsets.y()};
+    const std::string error = ExportSheets(args[1], design, kind, breaks, overflowing, g_fontPool, ProgressLine(err));
     if (!error.empty()) {
         err << error << '\n';
         return kExitFailure;

@@ -20,7 +20,6 @@ CQuilletApp::~CQuilletApp()
     while (!m_pages.empty())
         m_pages.pop_back();
     m_wizard.reset();
-    g_pStartPage = nullptr;
 }
 
 void CQuilletApp::CreateWizard()
@@ -28,9 +27,7 @@ void CQuilletApp::CreateWizard()
     m_wizard = std::make_unique<CQuilletDlg>();
     CQuilletDlg* sheet = m_wizard.get();
     RegisterProgramViews(sheet);
-    auto start = std::make_unique<CPageBeginningDlg>(sheet);
-    g_pStartPage = start.get();
-    m_pages.push_back(std::move(start));
+    m_pages.push_back(std::make_unique<CPageBeginningDlg>(sheet));
     m_pages.push_back(std::make_unique<CPage10Dlg>(sheet));
     m_pages.push_back(std::make_unique<CPage200Dlg>(sheet));
     m_pages.push_back(std::make_unique<CPage300Dlg>(sheet));
@@ -57,7 +54,7 @@ int CQuilletApp::InitInstance(const std::vector<std::string>& args)
     if (args.size() == 2 && args[0] == "--sheet")
         m_wizard->SetStartSheet(args[1]);
     else if (!args.empty())
-        g_strOpenPath = args.front();
+        m_wizard->SetOpenPath(args.front());
     if (!LoadProgramFormats(m_wizard->m_labelSheets)) {
         ShowMessage(nullptr, MissingPathMessage(g_strDataDir));
         return 0;

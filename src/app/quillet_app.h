@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-class CQuilletApp : public CSealFormat {
+class CQuilletApp {
 public:
     CQuilletApp() = default;
-    ~CQuilletApp() override;
+    ~CQuilletApp();
 
     // Creates the wizard window and registers the ten pages (nothing is shown yet).
     void CreateWizard();

@@ -15,8 +15,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-std::string g_strOpenPath;
-
 CQuilletDlg::CQuilletDlg(QWidget* parent)
     : CWizardSheetDlg(kIddWizard, parent), m_autosave(new CAutosave(this, Folders().userState / "recovery"))
 {
@@ -36,13 +34,13 @@ void CQuilletDlg::OnInitDialog()
         StartOnNamedSheet();
         return;
     }
-    if (g_strOpenPath.empty())
+    if (m_strOpenPath.empty())
         return;
     CWizardPageDlg* page = GetActivePage();
     if (!page && PageCount() > 0 && ActivatePage(PageAt(0)))
         page = PageAt(0);
     if (page)
-        OpenDesignPath(page, std::filesystem::path(g_strOpenPath));
+        OpenDesignPath(page, std::filesystem::path(m_strOpenPath));
 }
 
 // As if the user began a new design and picked the sheet from the list; a name that finds none

@@ -6,9 +6,6 @@
 
 #include <string>
 
-// A design file named on the command line, opened once the wizard is up.
-extern std::string g_strOpenPath;
-
 class CQuilletDlg : public CWizardSheetDlg {
     Q_OBJECT
 public:
@@ -18,6 +15,8 @@ public:
     CAutosave& Autosave() { return *m_autosave; }
     // A sheet named on the command line: the wizard opens on a new design on it.
     void SetStartSheet(const std::string& utf8Name) { m_strStartSheet = utf8Name; }
+    // A design file named on the command line: opened once the wizard is up.
+    void SetOpenPath(const std::string& path) { m_strOpenPath = path; }
 
 protected:
     // Kind 0 or a saved design close at once; unsaved work asks CDlgSaveMsg.
@@ -33,4 +32,5 @@ private:
 
     CAutosave* m_autosave;
     std::string m_strStartSheet;
+    std::string m_strOpenPath;
 };

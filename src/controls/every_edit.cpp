@@ -1,6 +1,7 @@
 #include "controls/every_edit.h"
 
 #include "controls/storable_text.h"
+#include "format/sheet_rules.h"
 
 #include <QApplication>
 #include <QInputMethod>
@@ -48,8 +49,8 @@ bool IsHistoryKey(const QKeyEvent& key)
 
 }  // namespace
 
-CEveryEdit::CEveryEdit(int mode, bool back, QWidget* parent)
-    : QPlainTextEdit(parent), m_nMode(mode), m_bBack(mode == kEditPairs && back)
+CEveryEdit::CEveryEdit(Design& design, int mode, bool back, QWidget* parent)
+    : QPlainTextEdit(parent), m_design(design), m_nMode(mode), m_bBack(mode == kEditPairs && back)
 {
     setTabChangesFocus(false);
     setUndoRedoEnabled(false);
@@ -63,14 +64,11 @@ CEveryEdit::CEveryEdit(int mode, bool back, QWidget* parent)
 SealDataCommon& CEveryEdit::Sheet() const
 {
     if (m_nMode == kEditSingle)
-        return Orvanel();
-    return Zolvi();
+        return m_design.orvanel;
+    return m_design.zolvi;
 }
 
-std::vector<SealPiece>& CEveryEdit::Pieces() const
-{
-    return m_nMode == kEditSingle ? Orvanel().m_pieces : Zolvi().m_pieces;
-}
+std::vector<SealPiece>& CEveryEdit::Pieces() const { return Sheet().m_pieces; }
 
 int CEveryEdit::BoundIndex() const
 {
@@ -271,10 +269,7 @@ void CEveryEdit::focusInEvent(QFocusEvent* event)
     QPlainTextEdit::focusInEvent(event);
     if (m_nMode == kEditPairs) {
         int& current = Sheet().m_nCurPiece;
-        if (!m_bBack && current % 2 != 0)
-            --current;
-        else if (m_bBack && current % 2 == 0)
-            ++current;
+        current = m_bBack ? BackRecord(current) : FrontRecord(current);
     }
     const std::string text = BoundText();
     if (m_page) {
@@ -299,7 +294,7 @@ void CEveryEdit::MoveWithTab(bool backwards)
     if (count == 0)
         return;
     int& current = Sheet().m_nCurPiece;
-    current = TabTarget(m_nMode, current, count, s_nLayoutMode, backwards);
+    current = TabTarget(m_nMode, current, count, m_design.settings[kSettingLayoutMode], backwards);
     if (m_nMode == kEditSingle) {
         ShowText(BoundText());
         if (m_page)
@@ -311,7 +306,7 @@ void CEveryEdit::MoveWithTab(bool backwards)
         m_page->RefreshSelection();
     CEveryEdit* front = m_bBack ? m_partner : this;
     CEveryEdit* back = m_bBack ? this : m_partner;
-    CEveryEdit* next = current % 2 == 0 ? front : back;
+    CEveryEdit* next = IsBackPart(current) ? back : front;
     if (next)
         next->setFocus(Qt::TabFocusReason);
 }

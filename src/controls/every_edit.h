@@ -8,7 +8,7 @@
 // A composition of the input method is committed into the sticker it was typed in before a click
 // elsewhere can choose another.
 #include "controls/piece_moves.h"
-#include "design/seal_format.h"
+#include "design/design_value.h"
 
 #include <QPlainTextEdit>
 
@@ -28,12 +28,12 @@ public:
 // How a change of the text came about, for the design history to name it.
 enum class EditChange { Typing, Paste, Cut };
 
-class CEveryEdit : public QPlainTextEdit, public CSealFormat {
+class CEveryEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
-    // `mode` kEditSingle binds the current Orvanel sticker; kEditPairs binds a part of the current
-    // Zolvi sticker: the front part, or the back part when `back` is set.
-    CEveryEdit(int mode, bool back, QWidget* parent = nullptr);
+    // `mode` kEditSingle binds the current Orvanel sticker of `design`; kEditPairs binds a part of
+    // its current Zolvi sticker: the front part, or the back part when `back` is set.
+    CEveryEdit(Design& design, int mode, bool back, QWidget* parent = nullptr);
 
     void SetPage(EveryEditPage* page) { m_page = page; }
     // Pairs: the edit of the other part, which Tab fills too.
@@ -91,6 +91,7 @@ private:
     QString Admit(const QString& insertion) const;
     bool InsertTyped(const QString& typed);
 
+    Design& m_design;
     int m_nMode;
     bool m_bBack;
     int m_nLimit = 30000;

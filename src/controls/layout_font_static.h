@@ -16,7 +16,7 @@
 
 #include <functional>
 
-class CLayoutFontStatic : public QWidget, public CSealFormat {
+class CLayoutFontStatic : public QWidget {
     Q_OBJECT
 public:
     CLayoutFontStatic(int controlId, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "controls/piece_moves.h"
 
+#include "format/sheet_rules.h"
 #include "text/layout_mode.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ int TabTarget(int mode, int current, int count, int layoutMode, bool backwards)
         return 0;
     if (mode == kEditSingle)
         return std::clamp(current + (backwards ? -1 : 1), 0, count - 1);
-    const int step = SameTextPairs(layoutMode) && current % 2 == 0 ? 2 : 1;
+    const int step = SameTextPairs(layoutMode) && !IsBackPart(current) ? 2 : 1;
     const int target = current + (backwards ? -step : step);
     if (target > count - 1)
         return std::max(0, step == 2 ? count - 2 : count - 1);

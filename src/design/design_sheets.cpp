@@ -1,20 +1,21 @@
 #include "design/design_sheets.h"
 
+#include "design/design_value.h"
+
 #include <algorithm>
 
 namespace {
 
-SheetStore& StoreOf(int kind)
+SheetStore* StoreIn(Design& design, int kind)
 {
-    static SheetStore orvanel;
-    static SheetStore zolvi;
-    return kind == kKindZolvi ? zolvi : orvanel;
+    if (kind == kKindOrvanel)
+        return &design.orvanelSheets;
+    if (kind == kKindZolvi)
+        return &design.zolviSheets;
+    return nullptr;
 }
 
-bool IsDesignKind(int kind)
-{
-    return kind == kKindOrvanel || kind == kKindZolvi;
-}
+const SheetStore* StoreIn(const Design& design, int kind) { return StoreIn(const_cast<Design&>(design), kind); }
 
 // A fresh store holds the shown sheet's slot only.
 void EnsureStarted(SheetStore& store)
@@ -23,10 +24,10 @@ void EnsureStarted(SheetStore& store)
         store.sheets.resize(1);
 }
 
-std::vector<PieceDesign> CurrentPieces(int kind)
+std::vector<PieceDesign> CurrentPieces(const Design& design, int kind)
 {
     std::vector<PieceDesign> out;
-    if (const std::vector<SealPiece>* pieces = PiecesOf(kind)) {
+    if (const std::vector<SealPiece>* pieces = PiecesIn(design, kind)) {
         out.reserve(pieces->size());
         for (const SealPiece& piece : *pieces)
             out.push_back(PieceDesignOf(piece));
@@ -34,9 +35,9 @@ std::vector<PieceDesign> CurrentPieces(int kind)
     return out;
 }
 
-void PutPieces(int kind, const std::vector<PieceDesign>& designs)
+void PutPieces(Design& design, int kind, const std::vector<PieceDesign>& designs)
 {
-    std::vector<SealPiece>* pieces = PiecesOf(kind);
+    std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     if (!pieces)
         return;
     // The layout of the sheet shown before is no layout of this one.
@@ -48,113 +49,120 @@ void PutPieces(int kind, const std::vector<PieceDesign>& designs)
 }
 
 // An unused sticker: the design values a sticker has on a sheet just chosen.
-std::vector<PieceDesign> EmptySheet(int kind)
+std::vector<PieceDesign> EmptySheet(const Design& design, int kind)
 {
-    const std::vector<SealPiece>* pieces = PiecesOf(kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     return std::vector<PieceDesign>(pieces ? pieces->size() : 0, PieceDesignOf(SealPiece{}));
+}
+
+void MarkModified(Design& design, int kind)
+{
+    if (SealDataCommon* record = RecordIn(design, kind))
+        record->m_bModified = 1;
 }
 
 }  // namespace
 
-int SheetCount(int kind)
+int SheetCount(const Design& design, int kind)
 {
-    if (!IsDesignKind(kind))
-        return 1;
-    const SheetStore& store = StoreOf(kind);
-    return std::max<int>(1, static_cast<int>(store.sheets.size()));
+    const SheetStore* store = StoreIn(design, kind);
+    return store ? std::max<int>(1, static_cast<int>(store->sheets.size())) : 1;
 }
 
-int ShownSheet(int kind)
+int ShownSheet(const Design& design, int kind)
 {
-    return IsDesignKind(kind) ? StoreOf(kind).shown : 0;
+    const SheetStore* store = StoreIn(design, kind);
+    return store ? store->shown : 0;
 }
 
-void ShowSheet(int kind, int sheet)
+void ShowSheet(Design& design, int kind, int sheet)
 {
-    if (!IsDesignKind(kind) || sheet < 0 || sheet >= SheetCount(kind))
+    SheetStore* store = StoreIn(design, kind);
+    if (!store || sheet < 0 || sheet >= SheetCount(design, kind) || sheet == store->shown)
         return;
-    SheetStore& store = StoreOf(kind);
-    if (sheet == store.shown)
-        return;
-    EnsureStarted(store);
-    store.sheets[store.shown] = CurrentPieces(kind);
-    PutPieces(kind, store.sheets[sheet]);
-    store.sheets[sheet].clear();
-    store.sheets[sheet].shrink_to_fit();
-    store.shown = sheet;
+    EnsureStarted(*store);
+    store->sheets[store->shown] = CurrentPieces(design, kind);
+    PutPieces(design, kind, store->sheets[sheet]);
+    store->sheets[sheet].clear();
+    store->sheets[sheet].shrink_to_fit();
+    store->shown = sheet;
 }
 
-void AddSheet(int kind)
+void AddSheet(Design& design, int kind)
 {
-    if (!IsDesignKind(kind))
+    SheetStore* store = StoreIn(design, kind);
+    if (!store)
         return;
-    SheetStore& store = StoreOf(kind);
-    EnsureStarted(store);
-    store.sheets.push_back(EmptySheet(kind));
-    SetModified(kind, true);
+    EnsureStarted(*store);
+    store->sheets.push_back(EmptySheet(design, kind));
+    MarkModified(design, kind);
 }
 
-void RemoveSheet(int kind, int sheet)
+void RemoveSheet(Design& design, int kind, int sheet)
 {
-    if (!IsDesignKind(kind) || SheetCount(kind) < 2 || sheet < 0 || sheet >= SheetCount(kind))
+    SheetStore* store = StoreIn(design, kind);
+    const int count = SheetCount(design, kind);
+    if (!store || count < 2 || sheet < 0 || sheet >= count)
         return;
-    SheetStore& store = StoreOf(kind);
-    if (sheet == store.shown)
-        ShowSheet(kind, sheet + 1 < SheetCount(kind) ? sheet + 1 : sheet - 1);
-    store.sheets.erase(store.sheets.begin() + sheet);
-    if (store.shown > sheet)
-        --store.shown;
-    SetModified(kind, true);
+    if (sheet == store->shown)
+        ShowSheet(design, kind, sheet + 1 < count ? sheet + 1 : sheet - 1);
+    store->sheets.erase(store->sheets.begin() + sheet);
+    if (store->shown > sheet)
+        --store->shown;
+    MarkModified(design, kind);
 }
 
-std::vector<PieceDesign> SheetDesign(int kind, int sheet)
+std::vector<PieceDesign> SheetDesign(const Design& design, int kind, int sheet)
 {
-    if (!IsDesignKind(kind) || sheet < 0 || sheet >= SheetCount(kind))
+    const SheetStore* store = StoreIn(design, kind);
+    if (!store || sheet < 0 || sheet >= SheetCount(design, kind))
         return {};
-    const SheetStore& store = StoreOf(kind);
-    if (sheet == store.shown)
-        return CurrentPieces(kind);
-    return store.sheets[sheet];
+    if (sheet == store->shown)
+        return CurrentPieces(design, kind);
+    return store->sheets[sheet];
 }
 
-bool SheetHasText(int kind, int sheet)
+bool SheetHasText(const Design& design, int kind, int sheet)
 {
-    const std::vector<PieceDesign> pieces = SheetDesign(kind, sheet);
+    const std::vector<PieceDesign> pieces = SheetDesign(design, kind, sheet);
     return std::any_of(pieces.begin(), pieces.end(), [](const PieceDesign& piece) { return !piece.text.empty(); });
 }
 
-bool DesignHasText(int kind)
+bool DesignHasText(const Design& design, int kind)
 {
-    for (int sheet = 0; sheet < SheetCount(kind); ++sheet)
-        if (SheetHasText(kind, sheet))
+    for (int sheet = 0; sheet < SheetCount(design, kind); ++sheet)
+        if (SheetHasText(design, kind, sheet))
             return true;
     return false;
 }
 
+void StoreSheetDesign(Design& design, int kind, int sheet, const std::vector<PieceDesign>& pieces)
+{
+    SheetStore* store = StoreIn(design, kind);
+    if (!store || sheet < 0 || sheet >= SheetCount(design, kind))
+        return;
+    if (sheet == store->shown)
+        PutPieces(design, kind, pieces);
+    else
+        store->sheets[sheet] = pieces;
+}
+
+void ResetSheets(Design& design, int kind)
+{
+    if (SheetStore* store = StoreIn(design, kind))
+        *store = SheetStore{};
+}
+
+int SheetCount(int kind) { return SheetCount(OpenDesign(), kind); }
+int ShownSheet(int kind) { return ShownSheet(OpenDesign(), kind); }
+void ShowSheet(int kind, int sheet) { ShowSheet(OpenDesign(), kind, sheet); }
+void AddSheet(int kind) { AddSheet(OpenDesign(), kind); }
+void RemoveSheet(int kind, int sheet) { RemoveSheet(OpenDesign(), kind, sheet); }
+std::vector<PieceDesign> SheetDesign(int kind, int sheet) { return SheetDesign(OpenDesign(), kind, sheet); }
+bool SheetHasText(int kind, int sheet) { return SheetHasText(OpenDesign(), kind, sheet); }
+bool DesignHasText(int kind) { return DesignHasText(OpenDesign(), kind); }
 void StoreSheetDesign(int kind, int sheet, const std::vector<PieceDesign>& pieces)
 {
-    if (!IsDesignKind(kind) || sheet < 0 || sheet >= SheetCount(kind))
-        return;
-    SheetStore& store = StoreOf(kind);
-    if (sheet == store.shown)
-        PutPieces(kind, pieces);
-    else
-        store.sheets[sheet] = pieces;
+    StoreSheetDesign(OpenDesign(), kind, sheet, pieces);
 }
-
-void ResetSheets(int kind)
-{
-    if (!IsDesignKind(kind))
-        return;
-    SheetStore& store = StoreOf(kind);
-    store.sheets.clear();
-    store.shown = 0;
-}
-
-const SheetStore& SheetsOf(int kind) { return StoreOf(kind); }
-
-void PutSheets(int kind, const SheetStore& sheets)
-{
-    if (IsDesignKind(kind))
-        StoreOf(kind) = sheets;
-}
+void ResetSheets(int kind) { ResetSheets(OpenDesign(), kind); }

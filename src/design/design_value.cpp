@@ -1,27 +1,37 @@
 #include "design/design_value.h"
 
-Design TakeDesign()
+Design& OpenDesign()
 {
-    Design design;
-    design.settings = CurrentSettings();
-    design.otherFace = CSealFormat::OtherFace();
-    design.code = g_strCurCode;
-    design.offsets = g_printOffsets;
-    design.orvanel = CSealFormat::Orvanel();
-    design.zolvi = CSealFormat::Zolvi();
-    design.orvanelSheets = SheetsOf(kKindOrvanel);
-    design.zolviSheets = SheetsOf(kKindZolvi);
+    static Design design;
     return design;
 }
 
-void PutDesign(const Design& design)
+PrintOffsets& g_printOffsets = OpenDesign().offsets;
+
+Design TakeDesign() { return OpenDesign(); }
+
+void PutDesign(const Design& design) { OpenDesign() = design; }
+
+DesignLook LookOf(const Design& design) { return LookOfSettings(design.settings); }
+
+SealDataCommon* RecordIn(Design& design, int kind)
 {
-    ApplySettings(design.settings);
-    CSealFormat::OtherFace() = design.otherFace;
-    g_strCurCode = design.code;
-    g_printOffsets = design.offsets;
-    CSealFormat::Orvanel() = design.orvanel;
-    CSealFormat::Zolvi() = design.zolvi;
-    PutSheets(kKindOrvanel, design.orvanelSheets);
-    PutSheets(kKindZolvi, design.zolviSheets);
+    if (kind == kKindOrvanel)
+        return &design.orvanel;
+    if (kind == kKindZolvi)
+        return &design.zolvi;
+    return nullptr;
+}
+
+const SealDataCommon* RecordIn(const Design& design, int kind) { return RecordIn(const_cast<Design&>(design), kind); }
+
+std::vector<SealPiece>* PiecesIn(Design& design, int kind)
+{
+    SealDataCommon* record = RecordIn(design, kind);
+    return record ? &record->m_pieces : nullptr;
+}
+
+const std::vector<SealPiece>* PiecesIn(const Design& design, int kind)
+{
+    return PiecesIn(const_cast<Design&>(design), kind);
 }

@@ -1,15 +1,19 @@
 #pragma once
-// The whole open design as one value: the nine settings, the other typeface, the chosen sheet's
-// code, the print offsets and, for each kind, its current record with its further sheets. A copy
-// is what a step that replaces the design (another sheet chosen) needs to bring it back.
+// The whole design as one value: the nine settings, the other typeface, the chosen sheet's code,
+// the print offsets and, for each kind, its current record with its further sheets. The program
+// keeps one open design; a copy is what a step that replaces it (another sheet chosen) needs to
+// bring it back, and what an export lays out and draws without touching the one shown.
 #include "design/design_sheets.h"
 #include "design/print_offsets.h"
 #include "design/seal_format.h"
 
 #include <string>
 
+// The settings of a design before anything is chosen.
+inline constexpr SettingValues kStartingSettings{137, 161, 144, 102, 0, 0, 1, 0, 152};
+
 struct Design {
-    SettingValues settings{};
+    SettingValues settings = kStartingSettings;
     std::string otherFace;
     std::string code;
     PrintOffsets offsets;
@@ -19,7 +23,17 @@ struct Design {
     SheetStore zolviSheets;
 };
 
+// The design the wizard shows and edits.
+Design& OpenDesign();
 // A copy of the open design.
 Design TakeDesign();
 // Makes `design` the open design.
 void PutDesign(const Design& design);
+
+// The look of `design`, as layout and drawing take it.
+DesignLook LookOf(const Design& design);
+// The current record of `kind` in `design`, and its stickers; nullptr for no kind.
+SealDataCommon* RecordIn(Design& design, int kind);
+const SealDataCommon* RecordIn(const Design& design, int kind);
+std::vector<SealPiece>* PiecesIn(Design& design, int kind);
+const std::vector<SealPiece>* PiecesIn(const Design& design, int kind);

@@ -6,4 +6,5 @@ struct PrintOffsets {
     int dy = 0;
 };
 
-inline PrintOffsets g_printOffsets;
+// The open design's.
+extern PrintOffsets& g_printOffsets;

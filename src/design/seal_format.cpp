@@ -1,30 +1,22 @@
 #include "design/seal_format.h"
 
-#include "design/design_sheets.h"
+#include "design/design_value.h"
 
-int CSealFormat::s_nOldSheetType = 137;
-int CSealFormat::s_nOldSheetImage = 161;
-int CSealFormat::s_nLayoutMode = 144;
-int CSealFormat::s_nTextColour = 102;
-int CSealFormat::s_bBold = 0;
-int CSealFormat::s_nJapaneseFace = 0;
-int CSealFormat::s_nLatinFace = 1;
-int CSealFormat::s_bLatinFace = 0;
-int CSealFormat::s_nOldSheetPicture = 152;
+int& CSealFormat::s_nOldSheetType = OpenDesign().settings[kSettingSheetType];
+int& CSealFormat::s_nOldSheetImage = OpenDesign().settings[kSettingSheetImage];
+int& CSealFormat::s_nLayoutMode = OpenDesign().settings[kSettingLayoutMode];
+int& CSealFormat::s_nTextColour = OpenDesign().settings[kSettingTextColour];
+int& CSealFormat::s_bBold = OpenDesign().settings[kSettingBold];
+int& CSealFormat::s_nJapaneseFace = OpenDesign().settings[kSettingJapaneseFace];
+int& CSealFormat::s_nLatinFace = OpenDesign().settings[kSettingLatinFace];
+int& CSealFormat::s_bLatinFace = OpenDesign().settings[kSettingLatinSample];
+int& CSealFormat::s_nOldSheetPicture = OpenDesign().settings[kSettingSheetPicture];
 
-std::string g_strCurCode;
+std::string& g_strCurCode = OpenDesign().code;
 
-CSealData2& CSealFormat::Orvanel()
-{
-    static CSealData2 record;
-    return record;
-}
+CSealData2& CSealFormat::Orvanel() { return OpenDesign().orvanel; }
 
-CSealData3& CSealFormat::Zolvi()
-{
-    static CSealData3 record;
-    return record;
-}
+CSealData3& CSealFormat::Zolvi() { return OpenDesign().zolvi; }
 
 CSealData& CSealFormat::Legacy()
 {
@@ -32,39 +24,21 @@ CSealData& CSealFormat::Legacy()
     return table;
 }
 
-std::string& CSealFormat::OtherFace()
-{
-    static std::string name;
-    return name;
-}
+std::string& CSealFormat::OtherFace() { return OpenDesign().otherFace; }
 
 std::array<int*, 9> DesignSettings()
 {
-    return {&CSealFormat::s_nOldSheetType, &CSealFormat::s_nOldSheetImage, &CSealFormat::s_nLayoutMode,
-            &CSealFormat::s_nTextColour,   &CSealFormat::s_bBold,           &CSealFormat::s_nJapaneseFace,
-            &CSealFormat::s_nLatinFace,    &CSealFormat::s_bLatinFace,      &CSealFormat::s_nOldSheetPicture};
-}
-
-SettingValues CurrentSettings()
-{
-    SettingValues values{};
-    std::array<int*, 9> settings = DesignSettings();
+    std::array<int*, 9> settings{};
     for (std::size_t i = 0; i < settings.size(); ++i)
-        values[i] = *settings[i];
-    return values;
+        settings[i] = &OpenDesign().settings[i];
+    return settings;
 }
 
-void ApplySettings(const SettingValues& values)
-{
-    std::array<int*, 9> settings = DesignSettings();
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        *settings[i] = values[i];
-}
+SettingValues CurrentSettings() { return OpenDesign().settings; }
 
-void CSealFormat::ResetSettings()
-{
-    ApplySettings({137, 161, 144, 102, 0, 0, 1, 0, 152});
-}
+void ApplySettings(const SettingValues& values) { OpenDesign().settings = values; }
+
+void CSealFormat::ResetSettings() { ApplySettings(kStartingSettings); }
 
 namespace {
 template <typename Record>
@@ -107,11 +81,13 @@ void CSealFormat::ResetAll()
     g_strCurCode.clear();
 }
 
-DesignLook CurrentLook()
+DesignLook CurrentLook() { return LookOfSettings(OpenDesign().settings); }
+
+DesignLook LookOfSettings(const SettingValues& settings)
 {
-    return DesignLook{CSealFormat::s_nLayoutMode,   CSealFormat::s_nOldSheetType, CSealFormat::s_nJapaneseFace,
-                      CSealFormat::s_nLatinFace,    CSealFormat::s_bBold != 0,    CSealFormat::s_nTextColour,
-                      CSealFormat::s_bLatinFace != 0};
+    return DesignLook{settings[kSettingLayoutMode],      settings[kSettingSheetType], settings[kSettingJapaneseFace],
+                      settings[kSettingLatinFace],       settings[kSettingBold] != 0, settings[kSettingTextColour],
+                      settings[kSettingLatinSample] != 0};
 }
 
 void UseFormat(const CatalogEntry& entry)
@@ -135,14 +111,7 @@ constexpr int kFirstColourId = 102;
 constexpr int kColourCount = sizeof kTextColours / sizeof kTextColours[0];
 }  // namespace
 
-SealDataCommon* RecordOf(int kind)
-{
-    if (kind == kKindOrvanel)
-        return &CSealFormat::Orvanel();
-    if (kind == kKindZolvi)
-        return &CSealFormat::Zolvi();
-    return nullptr;
-}
+SealDataCommon* RecordOf(int kind) { return RecordIn(OpenDesign(), kind); }
 
 void SetModified(int kind, bool modified)
 {
@@ -150,14 +119,7 @@ void SetModified(int kind, bool modified)
         record->m_bModified = modified ? 1 : 0;
 }
 
-std::vector<SealPiece>* PiecesOf(int kind)
-{
-    if (kind == kKindOrvanel)
-        return &CSealFormat::Orvanel().m_pieces;
-    if (kind == kKindZolvi)
-        return &CSealFormat::Zolvi().m_pieces;
-    return nullptr;
-}
+std::vector<SealPiece>* PiecesOf(int kind) { return PiecesIn(OpenDesign(), kind); }
 
 long TextColourValue(int id)
 {

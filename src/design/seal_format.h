@@ -1,7 +1,6 @@
 #pragma once
-// The one design of the program: nine settings, the current sheet record of each kind with its
-// stickers, the chosen sheet's code and the other typeface's name. Every page, dialog and control
-// that shows or edits the design reaches it through CSealFormat.
+// The records and settings a design is made of, and CSealFormat: the open design's parts under
+// the names the pages and dialogs use (the design itself is a Design value, design_value.h).
 #include "format/catalog.h"
 #include "format/design_look.h"
 #include "format/seal_data.h"
@@ -37,16 +36,16 @@ class CSealFormat {
 public:
     virtual ~CSealFormat() = default;
 
-    // The nine settings, in the order design files store them.
-    static int s_nOldSheetType;
-    static int s_nOldSheetImage;
-    static int s_nLayoutMode;
-    static int s_nTextColour;
-    static int s_bBold;
-    static int s_nJapaneseFace;
-    static int s_nLatinFace;
-    static int s_bLatinFace;
-    static int s_nOldSheetPicture;
+    // The nine settings of the open design, in the order design files store them.
+    static int& s_nOldSheetType;
+    static int& s_nOldSheetImage;
+    static int& s_nLayoutMode;
+    static int& s_nTextColour;
+    static int& s_bBold;
+    static int& s_nJapaneseFace;
+    static int& s_nLatinFace;
+    static int& s_bLatinFace;
+    static int& s_nOldSheetPicture;
 
     static CSealData2& Orvanel();
     static CSealData3& Zolvi();
@@ -65,7 +64,7 @@ public:
 };
 
 // The code of the sheet chosen on the selection page; empty when none.
-extern std::string g_strCurCode;
+extern std::string& g_strCurCode;
 
 // Copies a catalog entry into the current record of its kind.
 void UseFormat(const CatalogEntry& entry);
@@ -73,11 +72,24 @@ void UseFormat(const CatalogEntry& entry);
 // Settings 1 to 9 in their stored order, for reading and writing them as one group.
 std::array<int*, 9> DesignSettings();
 using SettingValues = std::array<int, 9>;
+// Where each setting stands among the nine.
+enum SettingIndex : std::size_t {
+    kSettingSheetType,
+    kSettingSheetImage,
+    kSettingLayoutMode,
+    kSettingTextColour,
+    kSettingBold,
+    kSettingJapaneseFace,
+    kSettingLatinFace,
+    kSettingLatinSample,
+    kSettingSheetPicture,
+};
 SettingValues CurrentSettings();
 void ApplySettings(const SettingValues& values);
 
-// The settings layout and drawing need, read from the current design.
+// The settings layout and drawing need, read from the current design or from nine settings.
 DesignLook CurrentLook();
+DesignLook LookOfSettings(const SettingValues& settings);
 
 // A text colour id 102..118 as its colour value (red in the low byte); -1 for other ids.
 long TextColourValue(int id);

@@ -13,32 +13,24 @@ void CopyRecord(Record& target, const Record& source)
     target.m_nReserved[1] = reserved1;
 }
 
-template <typename Record>
-void ClearRecordPieces(Record& record)
+}  // namespace
+
+void SealDataCommon::ClearPieces()
 {
-    for (SealPiece& piece : record.m_pieces)
+    for (SealPiece& piece : m_pieces)
         piece.ClearDesign();
 }
 
-template <typename Record>
-bool AnyPieceHasText(const Record& record)
+bool SealDataCommon::HasAnyText() const
 {
-    for (const SealPiece& piece : record.m_pieces)
+    for (const SealPiece& piece : m_pieces)
         if (!piece.m_strText.empty())
             return true;
     return false;
 }
-
-}  // namespace
 
 void CSealData2::Reset() { *this = CSealData2(); }
 void CSealData3::Reset() { *this = CSealData3(); }
 
 void CSealData2::CopyFrom(const CSealData2& source) { CopyRecord(*this, source); }
 void CSealData3::CopyFrom(const CSealData3& source) { CopyRecord(*this, source); }
-
-void CSealData2::ClearPieces() { ClearRecordPieces(*this); }
-void CSealData3::ClearPieces() { ClearRecordPieces(*this); }
-
-bool CSealData2::HasAnyText() const { return AnyPieceHasText(*this); }
-bool CSealData3::HasAnyText() const { return AnyPieceHasText(*this); }

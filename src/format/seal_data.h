@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-// Members both sheet kinds share, in their stored order.
+// Members both sheet kinds share: first those both store in this order at the head of the record,
+// then those each kind stores in a place of its own.
 struct SealDataCommon {
     std::array<int, 3> m_nReserved{};
     std::string m_strCode;
@@ -34,8 +35,17 @@ struct SealDataCommon {
     int m_nSpare25 = 0;
     int m_nSpare26 = 0;
 
+    int m_nPreviewScale = 1;
+    int m_nDefaultSize = 70;
+    std::uint8_t m_nKind = 0;  // Zolvi: 0 (format kind 2), 4 or 5
+    int m_nOutlinePen = 0;
+    std::vector<SealPiece> m_pieces;
+
     int HorizontalGap() const { return m_nMetric[3]; }
     int VerticalGap() const { return m_nMetric[5]; }
+    // Every sticker's design back to a new one's; the places stay.
+    void ClearPieces();
+    bool HasAnyText() const;
 };
 
 // An Orvanel sheet: single stickers.
@@ -44,20 +54,13 @@ public:
     // A new record has the reset values.
 
     std::array<Rect, 3> m_rcPreview{};  // one-sticker preview: outline, frame, text area
-    int m_nPreviewScale = 1;
-    int m_nDefaultSize = 70;
-    std::uint8_t m_nKind = 0;
     int m_nOutlineRound = 0;
-    int m_nOutlinePen = 0;
-    std::vector<SealPiece> m_pieces;
     // The template a label sheet was made from (brand, part, paper, shape); never stored in
     // design files, and absent for the maker's sheets.
     std::shared_ptr<const LabelGeometry> m_label;
 
     void Reset();
     void CopyFrom(const CSealData2& source);
-    void ClearPieces();
-    bool HasAnyText() const;
     // Reads a format file of kind 1 (bOutline false) or 3 (true). False when the file is
     // beyond what the reader accepts (see read_format.cpp); the record is then reset.
     bool ReadFormat(const std::string& fileBytes, bool bOutline);
@@ -69,17 +72,10 @@ public:
     // A new record has the reset values.
 
     std::array<Rect, 6> m_rcPreview{};  // outlines of both parts, their frames, their text areas
-    int m_nPreviewScale = 1;
-    int m_nDefaultSize = 70;
-    std::uint8_t m_nKind = 0;  // 0 (format kind 2), 4 or 5
     int m_nSpare29 = 0;
-    int m_nOutlinePen = 0;
-    std::vector<SealPiece> m_pieces;
 
     void Reset();
     void CopyFrom(const CSealData3& source);
-    void ClearPieces();
-    bool HasAnyText() const;
     // Reads a format file of kind 2 (bExtended false) or 4 and 5 (true).
     bool ReadFormat(const std::string& fileBytes, bool bExtended);
 };

@@ -28,9 +28,12 @@ struct SealPiece {
     std::vector<std::string> m_lines;
     std::vector<int> m_lineExtents;
     int m_nPitch = 0;
-    int m_bOverflow = 0;
+    int m_bOverflow = 0;  // -1 when the text did not fit at the last layout; 0 when it did
     int m_nReserved2 = 0;
 
     // Design and layout members back to a new sticker's values; the rectangles stay.
     void ClearDesign();
+    // Whether the text did not fit: drawn as a grey box, and nothing prints or saves until it does.
+    // Any value but 0 counts, as design files may hold other ones.
+    bool Overflows() const { return m_bOverflow != 0; }
 };

@@ -26,10 +26,10 @@ DesignOfKind CurrentDesign(int kind)
     return {orvanel, orvanel.m_pieces, orvanel.m_nDefaultSize};
 }
 
-void LayOutDesign(int kind) { LayOutDesignOfKind(kind, CurrentLook(), UserLineBreaks(), &CacheOf(kind)); }
+void LayOutDesign(int kind) { LayOutDesign(OpenDesign(), kind, UserLineBreaks(), g_fontPool, &CacheOf(kind)); }
 
 bool AnyOverflow(int kind)
 {
     const std::vector<SealPiece>& pieces = CurrentDesign(kind).pieces;
-    return std::any_of(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.m_bOverflow == -1; });
+    return std::any_of(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.Overflows(); });
 }

@@ -52,8 +52,8 @@ int ButtonOfColour(std::uint32_t colour)
 
 }  // namespace
 
-CDlgFontColor::CDlgFontColor(bool textMode, bool wholeSheet, QWidget* parent)
-    : CTemplateDialog(kIddFontColour, parent), m_bTextMode(textMode), m_bWholeSheet(wholeSheet),
+CDlgFontColor::CDlgFontColor(Design& design, bool textMode, bool wholeSheet, QWidget* parent)
+    : CTemplateDialog(kIddFontColour, parent), m_design(design), m_bTextMode(textMode), m_bWholeSheet(wholeSheet),
       m_nKind(WizardKind(parent))
 {
     if (!m_bTextMode)
@@ -97,18 +97,11 @@ void CDlgFontColor::SetUpNoFrameChoice()
     hint->setVisible(offered);
 }
 
-SealDataCommon* CDlgFontColor::Sheet() const
-{
-    if (m_nKind == kKindOrvanel)
-        return &Orvanel();
-    if (m_nKind == kKindZolvi)
-        return &Zolvi();
-    return nullptr;
-}
+SealDataCommon* CDlgFontColor::Sheet() const { return RecordIn(m_design, m_nKind); }
 
 SealPiece* CDlgFontColor::CurrentSticker() const
 {
-    std::vector<SealPiece>* pieces = PiecesOf(m_nKind);
+    std::vector<SealPiece>* pieces = PiecesIn(m_design, m_nKind);
     const SealDataCommon* sheet = Sheet();
     if (!pieces || !sheet || sheet->m_nCurPiece < 0 || sheet->m_nCurPiece >= static_cast<int>(pieces->size()))
         return nullptr;
@@ -118,7 +111,7 @@ SealPiece* CDlgFontColor::CurrentSticker() const
 int CDlgFontColor::CurrentButton() const
 {
     if (m_bTextMode && m_bWholeSheet)
-        return ButtonOfString(s_nTextColour);
+        return ButtonOfString(m_design.settings[kSettingTextColour]);
     if (m_bWholeSheet) {
         const SealDataCommon* sheet = Sheet();
         return sheet ? ButtonOfColour(sheet->m_crFrame) : 0;
@@ -134,7 +127,7 @@ void CDlgFontColor::OnColour(int buttonId, int stringId)
     for (const PaletteEntry& entry : kPalette)
         ControlAs<CFontButton>(entry.buttonId)->SetToggled(entry.buttonId == buttonId);
     if (m_bTextMode && m_bWholeSheet) {
-        s_nTextColour = stringId;
+        m_design.settings[kSettingTextColour] = stringId;
     } else if (m_bTextMode) {
         if (SealPiece* sticker = CurrentSticker())
             sticker->m_nTextColour = stringId;

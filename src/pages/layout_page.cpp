@@ -150,7 +150,7 @@ void CLayoutPage::OnPrintFrame(bool on)
 
 void CLayoutPage::OnFrameColour()
 {
-    CDlgFontColor dialog(false, true, this);
+    CDlgFontColor dialog(OpenDesign(), false, true, this);
     dialog.exec();
     Sample()->update();
     RecordStep("枠の色");

@@ -70,7 +70,7 @@ void CModelessPreviewDlg::Refresh()
     if (!m_picture)
         return;
     m_picture->LoadPicture(SheetCanvasPicture(m_nKind));
-    LayOutDesignOfKind(m_nKind, CurrentLook(), UserLineBreaks());
+    LayOutDesign(OpenDesign(), m_nKind, UserLineBreaks(), g_fontPool);
     m_picture->update();
 }
 

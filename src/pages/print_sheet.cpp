@@ -37,7 +37,7 @@ QImage SheetCanvasPicture(int kind)
 QPageSize SheetPaper(int kind)
 {
     if (kind == kKindOrvanel && LabelPaper(CSealFormat::Orvanel()))
-        return QPageSize(DesignPaperMm(kind), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+        return QPageSize(DesignPaperMm(OpenDesign(), kind), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     // Given in whole points, not as the standard size defined in millimetres: a PDF page is whole
     // points, and a size in millimetres is rounded to them otherwise than the drawing is, which
     // moves the print by a fraction of a millimetre.

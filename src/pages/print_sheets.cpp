@@ -1,9 +1,9 @@
 #include "pages/print_sheets.h"
 
-#include "design/design_sheets.h"
 #include "design/sticker_number.h"
-#include "pages/design_of_kind.h"
+#include "render/design_layout.h"
 #include "render/print_page.h"
+#include "text/line_break_setting.h"
 
 #include <QPageRanges>
 #include <QPainter>
@@ -13,21 +13,11 @@
 
 namespace {
 
-// Shows each of `sheets` laid out in turn, then the one shown before; `visit` returns false to
-// stop.
-template <typename Visit>
-bool EachSheet(int kind, const SheetList& sheets, Visit visit)
+// Lays out each of `sheets` of the open design in turn, on a copy, so the sheet shown stays;
+// `visit` returns false to stop.
+bool EachSheet(int kind, const SheetList& sheets, Design design, const SheetVisit& visit)
 {
-    const int shown = ShownSheet(kind);
-    bool completed = true;
-    for (std::size_t i = 0; i < sheets.size() && completed; ++i) {
-        ShowSheet(kind, sheets[i]);
-        LayOutDesign(kind);
-        completed = visit(i, sheets[i]);
-    }
-    ShowSheet(kind, shown);
-    LayOutDesign(kind);
-    return completed;
+    return EachLaidOutSheet(std::move(design), kind, sheets, UserLineBreaks(), g_fontPool, nullptr, visit);
 }
 
 }  // namespace
@@ -39,10 +29,13 @@ bool PrintSheetsOn(QPrinter& printer, int kind, QPoint offsets, const SheetList&
     if (!painter.begin(&printer))
         return false;
     const PrintDevice device = PrintDeviceFor(printer.pageLayout(), printer.resolution());
-    const bool printed = EachSheet(kind, sheets, [&](std::size_t page, int) {
-        if (page > 0 && !printer.newPage())
+    Design design = TakeDesign();
+    design.offsets = PrintOffsets{offsets.x(), offsets.y()};
+    std::size_t page = 0;
+    const bool printed = EachSheet(kind, sheets, std::move(design), [&](const Design& laidOut, int) {
+        if (page++ > 0 && !printer.newPage())
             return false;
-        PaintDesignPage(painter, device, kind, CurrentLook(), offsets);
+        PaintDesignPage(painter, device, laidOut, kind, g_fontPool);
         return true;
     });
     return painter.end() && printed;
@@ -51,10 +44,10 @@ bool PrintSheetsOn(QPrinter& printer, int kind, QPoint offsets, const SheetList&
 std::optional<OverflowPlace> FindOverflow(int kind, const SheetList& sheets)
 {
     std::optional<OverflowPlace> found;
-    EachSheet(kind, sheets, [&](std::size_t, int sheet) {
-        const std::vector<SealPiece>& pieces = CurrentDesign(kind).pieces;
-        const auto over = std::find_if(pieces.begin(), pieces.end(),
-                                       [](const SealPiece& piece) { return piece.m_bOverflow == -1; });
+    EachSheet(kind, sheets, TakeDesign(), [&](const Design& laidOut, int sheet) {
+        const std::vector<SealPiece>& pieces = *PiecesIn(laidOut, kind);
+        const auto over =
+            std::find_if(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.Overflows(); });
         if (over == pieces.end())
             return true;
         found = OverflowPlace{sheet, StickerNumber(kind, static_cast<int>(over - pieces.begin()))};

@@ -19,7 +19,7 @@ struct OverflowPlace {
 };
 
 // Lays out each of `sheets` and prints it on a page of its own on `printer` as it is set up, with
-// the print offsets (0.01 mm). The shown sheet is shown again afterwards, laid out.
+// the print offsets (0.01 mm). The sheets are laid out on a copy: the open design is left as it is.
 bool PrintSheetsOn(QPrinter& printer, int kind, QPoint offsets, const SheetList& sheets);
 
 // The first sticker of `sheets` whose text does not fit, laying each sheet out to find it.

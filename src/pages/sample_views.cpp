@@ -20,15 +20,18 @@ void RegisterSampleViews()
     RegisterLayoutView(kIdcSample, {[](QPainter& painter, const ViewFrame& view) {
                                         // Showing the Orvanel sample has always set the sheet type back to the first family.
                                         CSealFormat::s_nOldSheetType = 137;
-                                        DrawOrvanelSample(painter, FrameOf(view), CSealFormat::Orvanel(), CurrentLook(), UserLineBreaks());
+                                        DrawOrvanelSample(painter, FrameOf(view), CSealFormat::Orvanel(), CurrentLook(),
+                                                          UserLineBreaks(), g_fontPool);
                                     },
                                     ViewCopy::Direct});
     RegisterLayoutView(kIdcZolviLayoutSample, {[](QPainter& painter, const ViewFrame& view) {
-                                                   DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(), CurrentLook(), false, UserLineBreaks());
+                                                   DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(),
+                                                                   CurrentLook(), false, UserLineBreaks(), g_fontPool);
                                                },
                                                ViewCopy::Direct});
     RegisterLayoutView(kIdcZolviFontSample, {[](QPainter& painter, const ViewFrame& view) {
-                                                 DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(), CurrentLook(), true, UserLineBreaks());
+                                                 DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(),
+                                                                 CurrentLook(), true, UserLineBreaks(), g_fontPool);
                                              },
                                              ViewCopy::Direct});
 }

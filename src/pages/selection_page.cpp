@@ -29,8 +29,6 @@
 
 #include <algorithm>
 
-int g_nLastSelRow = 0;
-
 namespace {
 constexpr int kOrvanelImage = 4;
 constexpr int kZolviImage = 0;
@@ -115,11 +113,13 @@ void CPage10Dlg::OnSearchChanged()
     ShowFoundRows();
     if (ShowHeldDesign())
         return;
-    g_nLastSelRow = -1;
+    m_nLastSelRow = -1;
     List()->ClearSelectedRow();
     ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->LoadPicture(0);
     m_pSheet->EnableNext(false);
 }
+
+bool CPage10Dlg::CanGoNext() const { return m_pSheet->m_nKind != kKindNone; }
 
 void CPage10Dlg::OnSetActive()
 {
@@ -162,7 +162,7 @@ bool CPage10Dlg::ShowHeldDesign()
     if (kind == kKindNone)
         return false;
     const int row = HeldDesignRow(kind);
-    g_nLastSelRow = row;
+    m_nLastSelRow = row;
     if (row >= 0)
         List()->SelectRow(row);
     else
@@ -220,9 +220,9 @@ void CPage10Dlg::OnCellRequest(QuickListCell& cell) const
 // chooses it; a click does that itself.
 void CPage10Dlg::OnSelectionShown(int row)
 {
-    if (row < 0 || !List()->SelectionShows() || row == g_nLastSelRow)
+    if (row < 0 || !List()->SelectionShows() || row == m_nLastSelRow)
         return;
-    g_nLastSelRow = row;
+    m_nLastSelRow = row;
     if (!List()->InMousePress())
         ChooseRow(row);
 }
@@ -244,7 +244,7 @@ bool CPage10Dlg::ChooseRow(int row)
         if (!AskOkCancel(this, QStringLiteral("入力した文字は消えます。よろしいですか？"), QStringLiteral("OK"),
                          QStringLiteral("キャンセル"))) {
             // The list is still moving to the refused row: it is taken back once it has.
-            g_nLastSelRow = row;
+            m_nLastSelRow = row;
             QTimer::singleShot(0, this, [this] { ShowHeldDesign(); });
             return false;
         }
@@ -292,7 +292,7 @@ bool CPage10Dlg::ChooseNamedSheet(const std::string& utf8Name)
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
         if (m_rows[row].m_strCode == wanted.m_strCode && IsOrvanelRow(m_rows[row]) == IsOrvanelRow(wanted)) {
             List()->SelectRow(row);
-            g_nLastSelRow = row;
+            m_nLastSelRow = row;
             return ChooseRow(row);
         }
     return false;

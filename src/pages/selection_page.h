@@ -12,15 +12,14 @@ struct QuickListHit;
 class CQuickList;
 class QLineEdit;
 
-// The row the list was last seen showing as selected.
-extern int g_nLastSelRow;
-
 class CPage10Dlg : public CWizardPageDlg {
     Q_OBJECT
 public:
     explicit CPage10Dlg(CWizardSheetDlg* sheet);
 
     void OnSetActive() override;
+    // On with a sheet chosen.
+    bool CanGoNext() const override;
     int OnWizardNext() override;
     // The start page has no design kind, whatever sheet this page kept chosen.
     int OnWizardBack() override;
@@ -34,6 +33,8 @@ public:
     // Chooses the sheet a name finds (a code, search code or label "BRAND PART") as a click on its
     // row would; false when none is found.
     bool ChooseNamedSheet(const std::string& utf8Name);
+    // The row the list was last seen showing as selected.
+    int LastShownRow() const { return m_nLastSelRow; }
 
 protected:
     bool OnInitDialog() override;
@@ -44,10 +45,8 @@ private:
     bool ChooseRow(int row);
     void OnMeasureSheet();
     void OnSelectionShown(int row);
-    // Makes row `row` the design's sheet (kind, settings, code, record, picture); false when
-    // the row could not be chosen.
-    // Takes the sheet of `row` with a new design; `replaced`: the design it replaces, kept as an
-    // undo step.
+    // Makes row `row` the sheet of a new design (kind, settings, code, record, picture); false when
+    // the row could not be chosen. `replaced`: the design it replaces, kept as an undo step.
     bool ChooseSheet(int row, std::optional<HeldDesign> replaced);
     bool ShowSheetPicture();
     // The kind of the design when the user has written text in it, which choosing another sheet
@@ -66,4 +65,5 @@ private:
 
     std::vector<SheetListItem> m_allRows;
     std::vector<SheetListItem> m_rows;
+    int m_nLastSelRow = 0;
 };

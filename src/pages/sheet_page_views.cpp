@@ -26,11 +26,13 @@ void Notify(const std::function<void(ReducedSize)>& painted, ReducedSize reduced
 void RegisterWholeSheetViews()
 {
     RegisterLayoutView(kIdcOrvanelSheet, {[](QPainter& painter, const ViewFrame& view) {
-                                              DrawOrvanelSheet(painter, FrameOf(view), CSealFormat::Orvanel(), CurrentLook());
+                                              DrawOrvanelSheet(painter, FrameOf(view), CSealFormat::Orvanel(),
+                                                               CurrentLook(), g_fontPool);
                                           },
                                           ViewCopy::BorderWhenFlagged});
     RegisterLayoutView(kIdcZolviSheet, {[](QPainter& painter, const ViewFrame& view) {
-                                            DrawZolviSheet(painter, FrameOf(view), CSealFormat::Zolvi(), CurrentLook());
+                                            DrawZolviSheet(painter, FrameOf(view), CSealFormat::Zolvi(), CurrentLook(),
+                                                           g_fontPool);
                                         },
                                         ViewCopy::BorderWhenFlagged});
 }
@@ -44,7 +46,8 @@ void RegisterTextPageViews(int kind, std::function<void(ReducedSize)> painted)
                                           ViewCopy::StretchWhenFlagged});
         RegisterLayoutView(kIdcZolviPreview, {[painted](QPainter& painter, const ViewFrame& view) {
                                                   Notify(painted,
-                                                         DrawZolviPreview(painter, FrameOf(view), CSealFormat::Zolvi(), CurrentLook(), UserLineBreaks()));
+                                                         DrawZolviPreview(painter, FrameOf(view), CSealFormat::Zolvi(),
+                                                                          CurrentLook(), UserLineBreaks(), g_fontPool));
                                               },
                                               ViewCopy::Direct});
         return;
@@ -53,11 +56,12 @@ void RegisterTextPageViews(int kind, std::function<void(ReducedSize)> painted)
                                             DrawSheetMap(painter, FrameOf(view), CSealFormat::Orvanel());
                                         },
                                         ViewCopy::StretchWhenFlagged});
-    RegisterLayoutView(kIdcOrvanelPreview, {[painted](QPainter& painter, const ViewFrame& view) {
-                                                Notify(painted,
-                                                       DrawOrvanelPreview(painter, FrameOf(view), CSealFormat::Orvanel(), CurrentLook(), UserLineBreaks()));
-                                            },
-                                            ViewCopy::Direct});
+    RegisterLayoutView(kIdcOrvanelPreview,
+                       {[painted](QPainter& painter, const ViewFrame& view) {
+                            Notify(painted, DrawOrvanelPreview(painter, FrameOf(view), CSealFormat::Orvanel(),
+                                                               CurrentLook(), UserLineBreaks(), g_fontPool));
+                        },
+                        ViewCopy::Direct});
 }
 
 PictureFrame FrameOf(const CLayoutFontStatic& control)

@@ -18,8 +18,6 @@
 #include <QPointer>
 #include <QUrl>
 
-CPageBeginningDlg* g_pStartPage = nullptr;
-
 namespace {
 constexpr char kTitleFile[] = "BeginingTilteLog.bmp";
 constexpr int kCheckTimerMs = 50;

@@ -36,7 +36,5 @@ private:
     std::string m_strSupportUrl;
 };
 
-extern CPageBeginningDlg* g_pStartPage;
-
 // "起動画面の画像\n%s\nが存在しません" with the path.
 std::string MissingTitleMessage(const std::string& path);

@@ -208,12 +208,12 @@ void CTextEntryPage::BuildEdits()
 {
     const TextPagePlaces& places = PlacesOf(m_nKind);
     const int mode = IsZolvi() ? kEditPairs : kEditSingle;
-    m_edit = new CEveryEdit(mode, false, this);
+    m_edit = new CEveryEdit(OpenDesign(), mode, false, this);
     m_edit->setObjectName(QString::number(kIdcTextEdit));
     m_edit->setGeometry(Pixels(places.edit));
     std::vector<CEveryEdit*> edits{m_edit};
     if (IsZolvi()) {
-        m_backEdit = new CEveryEdit(mode, true, this);
+        m_backEdit = new CEveryEdit(OpenDesign(), mode, true, this);
         m_backEdit->setObjectName(QString::number(kIdcBackTextEdit));
         m_backEdit->setGeometry(Pixels(places.backEdit));
         m_edit->SetPartner(m_backEdit);
@@ -595,19 +595,20 @@ void CTextEntryPage::ShowOverflow()
     if (!piece)
         return;
     auto* label = ControlAs<CFontStatic>(kIdcOverflowMessage);
-    if (piece->m_bOverflow == -1) {
+    if (piece->Overflows()) {
         label->SetColours(ColourFromRef(0x0000FF), PageColour());
         label->SetText(QString::fromUtf8(kOverflowText));
-    } else if (piece->m_bOverflow == 0) {
+    } else {
         label->SetColours(Qt::black, PageColour());
         label->SetText(QString());
     }
 }
 
+bool CTextEntryPage::CanGoNext() const { return IsZolvi() ? Zolvi().HasAnyText() : Orvanel().HasAnyText(); }
+
 void CTextEntryPage::ApplyNextRule()
 {
-    const bool anyText = IsZolvi() ? Zolvi().HasAnyText() : Orvanel().HasAnyText();
-    if (anyText)
+    if (CanGoNext())
         m_pSheet->ShowNext(true);
     else
         m_pSheet->EnableNext(false);
@@ -713,7 +714,7 @@ void CTextEntryPage::OnAlign(int id)
 
 void CTextEntryPage::OnColour(bool text)
 {
-    CDlgFontColor dialog(text, false, this);
+    CDlgFontColor dialog(OpenDesign(), text, false, this);
     dialog.exec();
     DrawEditFrame();
     RefreshWholePreview();

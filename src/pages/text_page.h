@@ -24,6 +24,8 @@ public:
     CTextEntryPage(CWizardSheetDlg* sheet, int kind);
 
     void OnSetActive() override;
+    // Only a design with some text goes on to printing.
+    bool CanGoNext() const override;
     // The edits show the restored texts whether or not they get the focus.
     void OnDesignRestored() override;
     // Closes the whole-sheet preview window.

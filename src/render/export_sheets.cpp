@@ -1,7 +1,5 @@
 #include "render/export_sheets.h"
 
-#include "design/design_sheets.h"
-#include "design/seal_format.h"
 #include "render/design_layout.h"
 #include "render/print_page.h"
 
@@ -9,113 +7,124 @@
 #include <QImage>
 #include <QPdfWriter>
 
+#include <numeric>
+
 namespace {
 
 constexpr int kPictureDpi = 300;
 
 // What every page of one export shares.
 struct ExportJob {
+    const Design& design;
     int kind;
-    const DesignLook& look;
-    QPoint offsets;
     LineBreaks breaks;
     const CFontPool& pool;
     std::vector<StickerPlace>& overflowing;
     const ExportProgress& progress;
 };
 
-const ExportProgress kNoProgress;
-
-void TellProgress(const ExportJob& job, int sheet, int first, int last)
+void TellProgress(const ExportJob& job, std::size_t done, std::size_t total)
 {
     if (job.progress)
-        job.progress(sheet - first + 1, last - first + 1);
+        job.progress(static_cast<int>(done), static_cast<int>(total));
 }
 
-// Shows `sheet`, lays it out and notes the stickers whose text did not fit.
-void PrepareSheet(const ExportJob& job, int sheet)
+// Notes the stickers of the laid-out `sheet` whose text did not fit.
+void NoteOverflow(const ExportJob& job, const Design& laidOut, int sheet)
 {
-    ShowSheet(job.kind, sheet);
-    LayOutDesignOfKind(job.kind, job.look, job.breaks, nullptr, job.pool);
-    const std::vector<SealPiece>* pieces = PiecesOf(job.kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(laidOut, job.kind);
     for (std::size_t i = 0; pieces && i < pieces->size(); ++i)
-        if ((*pieces)[i].m_bOverflow)
+        if ((*pieces)[i].Overflows())
             job.overflowing.emplace_back(sheet, static_cast<int>(i));
 }
 
-std::string WritePdf(const std::string& path, const ExportJob& job, int first, int last)
+bool EachSheet(const ExportJob& job, const std::vector<int>& sheets, const SheetVisit& visit)
+{
+    return EachLaidOutSheet(job.design, job.kind, sheets, job.breaks, job.pool, nullptr,
+                            [&](const Design& laidOut, int sheet) {
+                                NoteOverflow(job, laidOut, sheet);
+                                return visit(laidOut, sheet);
+                            });
+}
+
+std::string WritePdf(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
 {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(1200);
     // Exactly the canvas: a near standard size (postcard) would otherwise be taken instead.
     writer.setPageSize(
-        QPageSize(DesignPaperMm(job.kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        QPageSize(DesignPaperMm(job.design, job.kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&writer))
         return path + " に書き込めません。";
-    for (int sheet = first; sheet <= last; ++sheet) {
-        PrepareSheet(job, sheet);
-        if (sheet > first)
+    std::size_t done = 0;
+    EachSheet(job, sheets, [&](const Design& laidOut, int) {
+        if (done > 0)
             writer.newPage();
-        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, job.kind, job.look, job.offsets, job.pool);
-        TellProgress(job, sheet, first, last);
-    }
+        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, laidOut, job.kind, job.pool);
+        TellProgress(job, ++done, sheets.size());
+        return true;
+    });
     painter.end();
     return {};
 }
 
-std::string WritePicture(const std::string& path, const ExportJob& job, int sheet)
+std::string WritePicture(const std::string& path, const ExportJob& job, const Design& laidOut)
 {
-    PrepareSheet(job, sheet);
-    QImage image(DesignPaperCanvas(job.kind) * kPictureDpi / kCanvasDpi, QImage::Format_RGB32);
+    QImage image(DesignPaperCanvas(laidOut, job.kind) * kPictureDpi / kCanvasDpi, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(kPictureDpi / 0.0254));
     image.setDotsPerMeterY(qRound(kPictureDpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintDesignPage(painter, PrintDevice{kPictureDpi, 0, 0}, job.kind, job.look, job.offsets, job.pool);
+    PaintDesignPage(painter, PrintDevice{kPictureDpi, 0, 0}, laidOut, job.kind, job.pool);
     painter.end();
     if (!image.save(QString::fromStdString(path), "PNG"))
         return path + " に書き込めません。";
     return {};
 }
 
-// Sheets `first` to `last` (0-based) of the design, one PDF page or one picture each.
-std::string ExportRange(const std::string& path, const ExportJob& job, int first, int last)
+std::string WritePictures(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
+{
+    std::string error;
+    std::size_t done = 0;
+    EachSheet(job, sheets, [&](const Design& laidOut, int sheet) {
+        error = WritePicture(sheets.size() == 1 ? path : NumberedPicturePath(path, sheet), job, laidOut);
+        TellProgress(job, ++done, sheets.size());
+        return error.empty();
+    });
+    return error;
+}
+
+// `sheets` (0-based) of the design, one PDF page or one picture each.
+std::string ExportList(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
 {
     if (job.kind != kKindOrvanel && job.kind != kKindZolvi)
         return "用紙が選ばれていないため、出力できません。";
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix != "pdf" && suffix != "png")
-        return path + " : 出力ファイルの名前は .pdf か .png で終えてください。";
-    const int shown = ShownSheet(job.kind);
-    std::string error;
     if (suffix == "pdf")
-        error = WritePdf(path, job, first, last);
-    for (int sheet = first; suffix == "png" && sheet <= last && error.empty(); ++sheet) {
-        error = WritePicture(first == last ? path : NumberedPicturePath(path, sheet), job, sheet);
-        TellProgress(job, sheet, first, last);
-    }
-    ShowSheet(job.kind, shown);
-    return error;
+        return WritePdf(path, job, sheets);
+    if (suffix == "png")
+        return WritePictures(path, job, sheets);
+    return path + " : 出力ファイルの名前は .pdf か .png で終えてください。";
 }
 
 }  // namespace
 
-std::string ExportSheet(const std::string& path, int kind, const DesignLook& look, QPoint offsets, LineBreaks breaks,
+std::string ExportSheet(const std::string& path, const Design& design, int kind, LineBreaks breaks,
                         const CFontPool& pool)
 {
     std::vector<StickerPlace> overflowing;
-    const int shown = ShownSheet(kind);
-    return ExportRange(path, ExportJob{kind, look, offsets, breaks, pool, overflowing, kNoProgress}, shown, shown);
+    const ExportProgress none;
+    return ExportList(path, ExportJob{design, kind, breaks, pool, overflowing, none}, {ShownSheet(design, kind)});
 }
 
-std::string ExportSheets(const std::string& path, int kind, const DesignLook& look, QPoint offsets,
-                         LineBreaks breaks, std::vector<StickerPlace>& overflowing, const CFontPool& pool,
-                         const ExportProgress& progress)
+std::string ExportSheets(const std::string& path, const Design& design, int kind, LineBreaks breaks,
+                         std::vector<StickerPlace>& overflowing, const CFontPool& pool, const ExportProgress& progress)
 {
-    return ExportRange(path, ExportJob{kind, look, offsets, breaks, pool, overflowing, progress}, 0,
-                       std::max(SheetCount(kind), 1) - 1);
+    std::vector<int> sheets(static_cast<std::size_t>(SheetCount(design, kind)));
+    std::iota(sheets.begin(), sheets.end(), 0);
+    return ExportList(path, ExportJob{design, kind, breaks, pool, overflowing, progress}, sheets);
 }
 
 std::string NumberedPicturePath(const std::string& path, int sheet)

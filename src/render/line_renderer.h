@@ -32,9 +32,8 @@ struct DeviceOffsets {
 // in vertical writing) draws nothing.
 void DrawTextBlock(QPainter& painter, WritingFamily family, const Rect& area, const std::vector<std::string>& lines,
                    const std::vector<int>& extents, int pitch, const LineFonts& fonts, int type, LineAlignment align,
-                   const DeviceOffsets& device, const CFontPool& pool = g_fontPool);
+                   const DeviceOffsets& device, const CFontPool& pool);
 
 // Draws one line in its line box.
 void DrawTextLine(QPainter& painter, WritingFamily family, const Rect& lineBox, const std::string& line, int extent,
-                  const LineFonts& fonts, int type, int alignAlong, const DeviceOffsets& device,
-                  const CFontPool& pool = g_fontPool);
+                  const LineFonts& fonts, int type, int alignAlong, const DeviceOffsets& device, const CFontPool& pool);

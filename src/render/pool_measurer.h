@@ -5,7 +5,7 @@
 
 class FontPoolMeasurer : public TextMeasurer {
 public:
-    explicit FontPoolMeasurer(const CFontPool& pool = g_fontPool) : m_pool(pool) {}
+    explicit FontPoolMeasurer(const CFontPool& pool) : m_pool(pool) {}
 
     TextExtent MeasureJapanese(const JapaneseFont& font, std::string_view run) override;
     TextExtent MeasureLatin(const LatinFont& font, std::string_view run) override;

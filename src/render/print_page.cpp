@@ -1,6 +1,5 @@
 #include "render/print_page.h"
 
-#include "design/seal_format.h"
 #include "format/label_sheet.h"
 #include "format/sheet_rules.h"
 #include "render/sheet_stickers.h"
@@ -55,34 +54,35 @@ QSizeF PaperSizeMm(bool zolviKind5) { return QSizeF(PaperCanvas(zolviKind5)) * 2
 
 namespace {
 
-std::optional<PaperExtent> DesignLabelPaper(int kind)
+std::optional<PaperExtent> DesignLabelPaper(const Design& design, int kind)
 {
-    return kind == kKindOrvanel ? LabelPaper(CSealFormat::Orvanel()) : std::nullopt;
+    return kind == kKindOrvanel ? LabelPaper(design.orvanel) : std::nullopt;
 }
 
-bool ZolviKind5(int kind) { return kind == kKindZolvi && IsSmallPaperSheet(CSealFormat::Zolvi()); }
+bool ZolviKind5(const Design& design, int kind) { return kind == kKindZolvi && IsSmallPaperSheet(design.zolvi); }
 
 }  // namespace
 
-QSize DesignPaperCanvas(int kind)
+QSize DesignPaperCanvas(const Design& design, int kind)
 {
-    if (const std::optional<PaperExtent> paper = DesignLabelPaper(kind))
+    if (const std::optional<PaperExtent> paper = DesignLabelPaper(design, kind))
         return QSize(qRound(paper->width * kCanvasDpi / 2540.0), qRound(paper->height * kCanvasDpi / 2540.0));
-    return PaperCanvas(ZolviKind5(kind));
+    return PaperCanvas(ZolviKind5(design, kind));
 }
 
-QSizeF DesignPaperMm(int kind)
+QSizeF DesignPaperMm(const Design& design, int kind)
 {
-    if (const std::optional<PaperExtent> paper = DesignLabelPaper(kind))
+    if (const std::optional<PaperExtent> paper = DesignLabelPaper(design, kind))
         return QSizeF(paper->width / 100.0, paper->height / 100.0);
-    return PaperSizeMm(ZolviKind5(kind));
+    return PaperSizeMm(ZolviKind5(design, kind));
 }
 
-void PaintDesignPage(QPainter& painter, const PrintDevice& device, int kind, const DesignLook& look, QPoint offsets,
+void PaintDesignPage(QPainter& painter, const PrintDevice& device, const Design& design, int kind,
                      const CFontPool& pool)
 {
+    const QPoint offsets(design.offsets.dx, design.offsets.dy);
     if (kind == kKindZolvi)
-        PaintZolviPage(painter, device, CSealFormat::Zolvi(), look, offsets, pool);
+        PaintZolviPage(painter, device, design.zolvi, LookOf(design), offsets, pool);
     else
-        PaintOrvanelPage(painter, device, CSealFormat::Orvanel(), look, offsets, pool);
+        PaintOrvanelPage(painter, device, design.orvanel, LookOf(design), offsets, pool);
 }

@@ -45,7 +45,7 @@ void DrawSheetStickers(QPainter& painter, const CSealData2& sheet, const DesignL
     for (const SealPiece& piece : sheet.m_pieces) {
         const QPen framePen = SolidPen(StickerFrameColour(piece, sheet.m_crFrame), sheet.m_nFramePen);
         const Rect frame = Shifted(piece.m_rcFrame, drawing.offsets);
-        if (piece.m_bOverflow) {
+        if (piece.Overflows()) {
             DrawOverflowBox(painter, frame, sheet.m_nFrameRound, sheet.m_bFrame ? framePen : QPen(Qt::NoPen));
         } else {
             DrawStickerLines(painter, piece, piece, 0, sheet.m_nDefaultSize, look, drawing, pool);
@@ -77,7 +77,7 @@ void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignL
         const SealPiece& owner = sameText && second ? sheet.m_pieces[i - 1] : piece;
         const QPen framePen = GeometricPen(StickerFrameColour(owner, sheet.m_crFrame), sheet.m_nFramePen);
         const Rect frame = Shifted(piece.m_rcFrame, drawing.offsets);
-        if (piece.m_bOverflow) {
+        if (piece.Overflows()) {
             const QPen boxPen = drawing.overflowInFramePen
                                     ? framePen
                                     : SolidPen(StickerFrameColour(piece, sheet.m_crFrame), sheet.m_nFramePen);

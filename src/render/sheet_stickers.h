@@ -29,11 +29,11 @@ StickerDrawing ScreenDrawing();
 StickerDrawing PaperDrawing(QPoint offsets);
 
 void DrawSheetStickers(QPainter& painter, const CSealData2& sheet, const DesignLook& look,
-                       const StickerDrawing& drawing, const CFontPool& pool = g_fontPool);
+                       const StickerDrawing& drawing, const CFontPool& pool);
 // Without corner figures for the look's sheet type a drawing with outlines shows nothing; the
 // paper still prints the texts, without frames.
 void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignLook& look,
-                       const StickerDrawing& drawing, const CFontPool& pool = g_fontPool);
+                       const StickerDrawing& drawing, const CFontPool& pool);
 
 // Folded outlines of every pair, and the grey bands of kind-5 sheets.
 void DrawZolviOutlines(QPainter& painter, const CSealData3& sheet, const ZolviCorners& corners);

@@ -12,9 +12,9 @@
 // Whole sheet with every sticker's stored lines (or a grey box where the text did not fit), frames
 // when they are on and every sticker's outline: the stickers as the screen draws them.
 void DrawOrvanelSheet(QPainter& painter, const PictureFrame& frame, const CSealData2& sheet, const DesignLook& look,
-                      const CFontPool& pool = g_fontPool);
+                      const CFontPool& pool);
 void DrawZolviSheet(QPainter& painter, const PictureFrame& frame, const CSealData3& sheet, const DesignLook& look,
-                    const CFontPool& pool = g_fontPool);
+                    const CFontPool& pool);
 
 // The scale of a Zolvi sheet's whole view by its kind; kind 2 sheets are shown like kind 4.
 int ZolviSheetScale(const CSealData3& sheet);

@@ -15,15 +15,15 @@
 using ReducedSize = std::optional<int>;
 
 ReducedSize DrawOrvanelPreview(QPainter& painter, const PictureFrame& frame, CSealData2& sheet, const DesignLook& look,
-                               LineBreaks breaks, const CFontPool& pool = g_fontPool);
+                               LineBreaks breaks, const CFontPool& pool);
 ReducedSize DrawZolviPreview(QPainter& painter, const PictureFrame& frame, CSealData3& sheet, const DesignLook& look,
-                             LineBreaks breaks, const CFontPool& pool = g_fontPool);
+                             LineBreaks breaks, const CFontPool& pool);
 
 // The samples: "印さつPr" after a Japanese typeface was picked, "ABcd" after a Latin one
 // (look.latinSample).
 void DrawOrvanelSample(QPainter& painter, const PictureFrame& frame, const CSealData2& sheet, const DesignLook& look,
-                       LineBreaks breaks, const CFontPool& pool = g_fontPool);
+                       LineBreaks breaks, const CFontPool& pool);
 // `designFonts`: the font page's sample uses the design's typefaces and boldness, the layout
 // page's always the gothic and Arial faces without bold.
 void DrawZolviSample(QPainter& painter, const PictureFrame& frame, const CSealData3& sheet, const DesignLook& look,
-                     bool designFonts, LineBreaks breaks, const CFontPool& pool = g_fontPool);
+                     bool designFonts, LineBreaks breaks, const CFontPool& pool);

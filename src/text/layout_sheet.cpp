@@ -1,6 +1,7 @@
 #include "text/layout_sheet.h"
 
 #include "format/font_sizes.h"
+#include "format/sheet_rules.h"
 #include "text/fit_text.h"
 #include "text/layout_cache.h"
 #include "text/layout_mode.h"
@@ -27,7 +28,7 @@ void LayoutPieces(TextMeasurer& measurer, std::vector<SealPiece>& pieces, int de
                   const DesignLook& look, LineBreaks breaks, LayoutCache* cache)
 {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const int part = foldOver ? static_cast<int>(i % 2) : 0;
+        const int part = foldOver && IsBackPart(static_cast<int>(i)) ? 1 : 0;
         const std::optional<LayoutModeInfo> mode = ModeFor(look.layoutMode, part);
         if (!mode) {
             // Nothing is laid out: no lines, and so nothing that does not fit.

@@ -24,6 +24,8 @@ public:
     virtual int OnWizardBack() { return 0; }
     virtual int OnWizardNext() { return 0; }
     virtual bool OnWizardFinish() { return true; }
+    // Whether Next may be pressed on this page as it is reached.
+    virtual bool CanGoNext() const { return true; }
     // Whether Undo and Redo act here (the design pages).
     virtual bool HasDesignHistory() const { return false; }
     // The design history put a step back while the page is shown: it shows the design afresh.

@@ -15,11 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr int kOrvanelTextPosition = 4;  // fifth in the page list
-constexpr int kZolviTextPosition = 8;    // ninth
-}  // namespace
-
 CWizardSheetDlg::CWizardSheetDlg(int templateId, QWidget* parent)
     : QDialog(parent), m_history(new DesignHistory(this))
 {
@@ -310,11 +305,7 @@ void CWizardSheetDlg::UpdateButtonsAfterNext(CWizardPageDlg* page)
         return;
     }
     ShowNext(true);
-    const int position = IndexOf(page);
-    if (position == kOrvanelTextPosition)
-        EnableNext(CSealFormat::Orvanel().HasAnyText());
-    else if (position == kZolviTextPosition)
-        EnableNext(CSealFormat::Zolvi().HasAnyText());
+    EnableNext(page->CanGoNext());
     ShowExit(true);
     ShowBack(true);
 }
@@ -338,11 +329,8 @@ void CWizardSheetDlg::UpdateButtonsAfterBack(CWizardPageDlg* page)
         ShowExit(false);
         return;
     }
-    // The selection page comes back with no sheet chosen, unless it kept the one written on.
-    if (page->m_nTemplateId == kIddSelection)
-        EnableNext(m_nKind != kKindNone);
-    else
-        ShowNext(true);
+    ShowNext(true);
+    EnableNext(page->CanGoNext());
     ShowExit(true);
 }
 

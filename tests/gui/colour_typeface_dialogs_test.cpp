@@ -73,7 +73,7 @@ TEST_F(ColourDialog, OnlyTheStickerFrameModeOffersNoFrame)
                               {false, true, "枠の色を変える", false},
                               {false, false, "枠の色を変える", true}};
     for (const ModeCase& c : cases) {
-        CDlgFontColor dialog(c.textMode, c.wholeSheet, &m_page);
+        CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dialog.Control(kIdcNoFrame)->isVisible(), c.noFrameShown) << c.textMode << c.wholeSheet;
@@ -84,7 +84,7 @@ TEST_F(ColourDialog, OnlyTheStickerFrameModeOffersNoFrame)
 
 TEST_F(ColourDialog, EveryButtonShowsTheColourOfItsStringId)
 {
-    CDlgFontColor dialog(true, true, &m_page);
+    CDlgFontColor dialog(OpenDesign(), true, true, &m_page);
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1040)->CurrentFaceColour(), QColor(Qt::red));
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1047)->CurrentFaceColour(), ColourFromRef(0xAA00AA));
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1054)->CurrentFaceColour(), ColourFromRef(0x800000));
@@ -116,7 +116,7 @@ TEST_F(ColourDialog, TheButtonOfTheCurrentValueIsChosen)
         Sticker().m_nTextColour = c.wholeSheet ? 0x636363 : c.textColour;
         CSealFormat::Orvanel().m_crFrame = c.wholeSheet ? c.frame : kUnset;
         Sticker().m_crFrame = c.wholeSheet ? kUnset : c.frame;
-        const CDlgFontColor dialog(c.textMode, c.wholeSheet, &m_page);
+        const CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
         EXPECT_EQ(Chosen(dialog), c.chosen) << c.textMode << c.wholeSheet << " " << c.textColour << " " << c.frame;
     }
 }
@@ -137,7 +137,7 @@ TEST_F(ColourDialog, AClickStoresIntoTheTargetOfItsModeAndCloses)
     for (const StoreCase& c : cases) {
         SetUp();
         m_wizard.m_nKind = c.kind;
-        CDlgFontColor dialog(c.textMode, c.wholeSheet, &m_page);
+        CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
         EXPECT_EQ(ClickIn(dialog, c.button), 1);
         EXPECT_EQ(Chosen(dialog), std::vector<int>{c.button});
 
@@ -157,12 +157,12 @@ TEST_F(ColourDialog, AClickStoresIntoTheTargetOfItsModeAndCloses)
 
 TEST_F(ColourDialog, CancelChangesNothingAndAStickerOutOfRangeIsLeftAlone)
 {
-    CDlgFontColor cancelled(false, false, &m_page);
+    CDlgFontColor cancelled(OpenDesign(), false, false, &m_page);
     EXPECT_EQ(ClickIn(cancelled, kIdCancel), QDialog::Rejected);
     EXPECT_EQ(Sticker().m_crFrame, kUnset);
 
     CSealFormat::Orvanel().m_nCurPiece = 7;
-    CDlgFontColor outside(true, false, &m_page);
+    CDlgFontColor outside(OpenDesign(), true, false, &m_page);
     EXPECT_TRUE(Chosen(outside).empty());
     EXPECT_EQ(ClickIn(outside, 1040), 1);
     for (const SealPiece& piece : CSealFormat::Orvanel().m_pieces)
@@ -172,7 +172,7 @@ TEST_F(ColourDialog, CancelChangesNothingAndAStickerOutOfRangeIsLeftAlone)
 // The hint would not fit at its starting size; it shrinks until it keeps 5 pixels each side.
 TEST_F(ColourDialog, TheNoFrameHintShrinksToFitItsLabel)
 {
-    CDlgFontColor dialog(false, false, &m_page);
+    CDlgFontColor dialog(OpenDesign(), false, false, &m_page);
     dialog.show();
     auto* hint = dialog.ControlAs<CFontStatic>(kIdcNoFrameHint);
     ASSERT_GE(QFontMetrics(CaptionFont(12)).horizontalAdvance(hint->Text()), hint->width() - 10);

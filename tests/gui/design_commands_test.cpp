@@ -70,7 +70,7 @@ TEST_F(DesignCommands, OpeningADesignFromTheStartPageLandsOnTheTextPageOfItsKind
         const std::filesystem::path file = SavedDesign(c.code, c.kind);
         Wizard()->OnInitDialog();
         ASSERT_EQ(ActiveId(), kIddStart);
-        EXPECT_TRUE(OpenDesignPath(g_pStartPage, file)) << c.code;
+        EXPECT_TRUE(OpenDesignPath(StartPage(), file)) << c.code;
         EXPECT_EQ(ActiveId(), c.textPage) << c.code;
         EXPECT_EQ(Wizard()->m_nKind, c.kind);
         EXPECT_TRUE(NextEnabled()) << "the opened design has text";
@@ -95,7 +95,7 @@ TEST_F(DesignCommands, ADesignOfASheetNotInstalledSaysWhichAndStillShowsItsMap)
         g_sealCatalog.erase(entry);
         Wizard()->OnInitDialog();
         auto answer = AnswerNextModal(QDialog::Accepted);
-        EXPECT_TRUE(OpenDesignPath(g_pStartPage, file));
+        EXPECT_TRUE(OpenDesignPath(StartPage(), file));
         EXPECT_TRUE(answer->seen);
         EXPECT_EQ(answer->text, QString::fromStdString(MissingSheetMessage(findCode)));
         EXPECT_EQ(ActiveId(), c.textPage);
@@ -111,7 +111,7 @@ TEST_F(DesignCommands, AFileThatIsNoDesignShowsTheMessageAndChangesNothing)
     std::ofstream(file) << "just some notes\n";
     CSealFormat::s_nTextColour = 110;
     auto answer = AnswerNextModal(QDialog::Accepted);
-    EXPECT_FALSE(OpenDesignPath(g_pStartPage, file));
+    EXPECT_FALSE(OpenDesignPath(StartPage(), file));
     EXPECT_TRUE(answer->seen);
     EXPECT_EQ(answer->text, QStringLiteral("Velmaroの保存ファイルではありません。"));
     EXPECT_EQ(ActiveId(), kIddStart);
@@ -131,9 +131,9 @@ TEST_F(DesignCommands, AFileNamedOnTheCommandLineOpensWhenTheWizardStarts)
         std::filesystem::rename(saved, file);
         // As at start: the file is opened before the window shows.
         Wizard()->hide();
-        g_strOpenPath = file.string();
+        Wizard()->SetOpenPath(file.string());
         Wizard()->OnInitDialog();
-        g_strOpenPath.clear();
+        Wizard()->SetOpenPath({});
         EXPECT_EQ(ActiveId(), c.textPage);
         Wizard()->show();
         // The offscreen platform keeps its focus window while the wizard is hidden, so Qt's widgets

@@ -224,7 +224,7 @@ protected:
         const SettingValues settings = CurrentSettings();
         CSealFormat::ResetAll();
         Wizard()->OnInitDialog();
-        ASSERT_TRUE(OpenDesignPath(g_pStartPage, file));
+        ASSERT_TRUE(OpenDesignPath(StartPage(), file));
         ASSERT_EQ(ActiveId(), textPage);
         EXPECT_EQ(Wizard()->m_nKind, kind);
         const std::vector<StickerDesign> reopened = DesignOf(Design().pieces, kind == kKindOrvanel);

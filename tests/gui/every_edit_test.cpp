@@ -48,12 +48,11 @@ class EveryEditTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CSealFormat::ResetAll();
-        CSealFormat::Orvanel().m_pieces.resize(4);
-        CSealFormat::Zolvi().m_pieces.resize(8);
-        m_single = std::make_unique<CEveryEdit>(kEditSingle, false);
-        m_front = std::make_unique<CEveryEdit>(kEditPairs, false);
-        m_back = std::make_unique<CEveryEdit>(kEditPairs, true);
+        m_design.orvanel.m_pieces.resize(4);
+        m_design.zolvi.m_pieces.resize(8);
+        m_single = std::make_unique<CEveryEdit>(m_design, kEditSingle, false);
+        m_front = std::make_unique<CEveryEdit>(m_design, kEditPairs, false);
+        m_back = std::make_unique<CEveryEdit>(m_design, kEditPairs, true);
         m_front->SetPartner(m_back.get());
         m_back->SetPartner(m_front.get());
         for (CEveryEdit* edit : {m_single.get(), m_front.get(), m_back.get()}) {
@@ -61,18 +60,18 @@ protected:
             edit->SetLimitText(1000);
         }
     }
-    void TearDown() override { CSealFormat::ResetAll(); }
 
     // The current Orvanel sticker holds `stored` and the single edit shows it.
     void Load(const std::string& stored)
     {
-        Orvanel(CSealFormat::Orvanel().m_nCurPiece).m_strText = stored;
+        Orvanel(m_design.orvanel.m_nCurPiece).m_strText = stored;
         m_single->ShowText(stored);
     }
 
-    static SealPiece& Orvanel(int i) { return CSealFormat::Orvanel().m_pieces[static_cast<std::size_t>(i)]; }
-    static SealPiece& Zolvi(int i) { return CSealFormat::Zolvi().m_pieces[static_cast<std::size_t>(i)]; }
+    SealPiece& Orvanel(int i) { return m_design.orvanel.m_pieces[static_cast<std::size_t>(i)]; }
+    SealPiece& Zolvi(int i) { return m_design.zolvi.m_pieces[static_cast<std::size_t>(i)]; }
 
+    Design m_design;
     FakePage m_page;
     std::unique_ptr<CEveryEdit> m_single, m_front, m_back;
 };
@@ -81,13 +80,13 @@ TEST_F(EveryEditTest, TypingOneLetterStoresItAndMarksTheDesignBackspaceLeavesThe
 {
     QTest::keyClick(m_single.get(), Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(Orvanel(0).m_strText, "a");
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
+    EXPECT_EQ(m_design.orvanel.m_bModified, 1);
     EXPECT_GT(m_page.refreshes, 0);
 
-    CSealFormat::Orvanel().m_bModified = 0;
+    m_design.orvanel.m_bModified = 0;
     QTest::keyClick(m_single.get(), Qt::Key_Backspace);
     EXPECT_EQ(Orvanel(0).m_strText, "");
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0) << "an empty result leaves the flag as it was";
+    EXPECT_EQ(m_design.orvanel.m_bModified, 0) << "an empty result leaves the flag as it was";
 }
 
 TEST_F(EveryEditTest, EnterInTheMiddleOfALineStoresALineFeedThere)
@@ -119,14 +118,14 @@ TEST_F(EveryEditTest, BackspaceAndDeleteRemoveWholeCharactersAndLineBreaks)
     };
     for (const RemovalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CSealFormat::Orvanel().m_bModified = 0;
+        m_design.orvanel.m_bModified = 0;
         Load(Cp932(c.stored));
         for (int i = 0; i < c.caretFromEnd; ++i)
             m_single->moveCursor(QTextCursor::Left);
         const int before = m_page.refreshes;
         QTest::keyClick(m_single.get(), c.key);
         EXPECT_EQ(Orvanel(0).m_strText, Cp932(c.expected));
-        EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1) << "stored and marked even when nothing went";
+        EXPECT_EQ(m_design.orvanel.m_bModified, 1) << "stored and marked even when nothing went";
         EXPECT_EQ(m_page.refreshes, before + 1);
     }
 }
@@ -167,7 +166,7 @@ TEST_F(EveryEditTest, InputMethodStringsAreStoredInCodePage932)
 {
     Commit(m_single.get(), QStringLiteral("こんにちは"));
     EXPECT_EQ(Orvanel(0).m_strText, Cp932("こんにちは"));
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
+    EXPECT_EQ(m_design.orvanel.m_bModified, 1);
 }
 
 TEST_F(EveryEditTest, CharactersCodePage932CannotHoldAreRefusedAndOthersShownAsStored)
@@ -218,7 +217,7 @@ TEST_F(EveryEditTest, TheEditKeepsNoUndoOfItsOwn)
 TEST_F(EveryEditTest, ShowingAStickerStoresNothing)
 {
     Orvanel(2).m_strText = "Z";
-    CSealFormat::Orvanel().m_nCurPiece = 2;
+    m_design.orvanel.m_nCurPiece = 2;
     m_single->ShowText(Cp932("a\nb"));
     EXPECT_EQ(Orvanel(2).m_strText, "Z");
     EXPECT_EQ(m_single->toPlainText(), QStringLiteral("a\nb"));
@@ -229,19 +228,19 @@ TEST_F(EveryEditTest, TabMovesBetweenStickersAndStopsAtTheEnds)
 {
     Orvanel(1).m_strText = "one";
     QTest::keyClick(m_single.get(), Qt::Key_Tab);
-    EXPECT_EQ(CSealFormat::Orvanel().m_nCurPiece, 1);
+    EXPECT_EQ(m_design.orvanel.m_nCurPiece, 1);
     EXPECT_EQ(m_single->toPlainText(), QStringLiteral("one"));
     EXPECT_EQ(Orvanel(0).m_strText, "") << "Tab types nothing";
 
-    CSealFormat::Orvanel().m_nCurPiece = 3;
+    m_design.orvanel.m_nCurPiece = 3;
     Orvanel(3).m_strText = "last";
     QTest::keyClick(m_single.get(), Qt::Key_Tab);
-    EXPECT_EQ(CSealFormat::Orvanel().m_nCurPiece, 3);
+    EXPECT_EQ(m_design.orvanel.m_nCurPiece, 3);
     EXPECT_EQ(m_single->toPlainText(), QStringLiteral("last"));
 
-    CSealFormat::Orvanel().m_nCurPiece = 0;
+    m_design.orvanel.m_nCurPiece = 0;
     QTest::keyClick(m_single.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(CSealFormat::Orvanel().m_nCurPiece, 0);
+    EXPECT_EQ(m_design.orvanel.m_nCurPiece, 0);
     EXPECT_EQ(m_single->toPlainText(), QString()) << "an empty sticker empties the edit";
 }
 
@@ -258,24 +257,24 @@ TEST_F(EveryEditTest, TabOverPairsStepsWholeStickersInSameTextLayouts)
                                  {144, 6, false, 6}, {145, 7, false, 7}, {146, 0, true, 0}};
     for (const PairTabCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "layout " << c.layout << " from " << c.from);
-        CSealFormat::s_nLayoutMode = c.layout;
-        CSealFormat::Zolvi().m_nCurPiece = c.from;
+        m_design.settings[kSettingLayoutMode] = c.layout;
+        m_design.zolvi.m_nCurPiece = c.from;
         CEveryEdit* edit = c.from % 2 ? m_back.get() : m_front.get();
         QTest::keyClick(edit, c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                         c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        EXPECT_EQ(CSealFormat::Zolvi().m_nCurPiece, c.to);
+        EXPECT_EQ(m_design.zolvi.m_nCurPiece, c.to);
     }
 }
 
 TEST_F(EveryEditTest, TabOverPairsShowsBothPartsOfTheNewSticker)
 {
-    CSealFormat::s_nLayoutMode = 145;
+    m_design.settings[kSettingLayoutMode] = 145;
     Zolvi(2).m_strText = "front";
     Zolvi(3).m_strText = "";
     m_back->ShowText("old");
-    CSealFormat::Zolvi().m_nCurPiece = 1;
+    m_design.zolvi.m_nCurPiece = 1;
     QTest::keyClick(m_back.get(), Qt::Key_Tab);
-    EXPECT_EQ(CSealFormat::Zolvi().m_nCurPiece, 2);
+    EXPECT_EQ(m_design.zolvi.m_nCurPiece, 2);
     EXPECT_EQ(m_front->toPlainText(), QStringLiteral("front"));
     EXPECT_EQ(m_back->toPlainText(), QString());
 }
@@ -283,14 +282,14 @@ TEST_F(EveryEditTest, TabOverPairsShowsBothPartsOfTheNewSticker)
 TEST_F(EveryEditTest, FocusMovesTheSelectionToThePartOfTheEdit)
 {
     Zolvi(3).m_strText = "back";
-    CSealFormat::Zolvi().m_nCurPiece = 2;
+    m_design.zolvi.m_nCurPiece = 2;
     SendFocus(m_back.get(), QEvent::FocusIn);
-    EXPECT_EQ(CSealFormat::Zolvi().m_nCurPiece, 3) << "the back edit moves to the odd record first";
+    EXPECT_EQ(m_design.zolvi.m_nCurPiece, 3) << "the back edit moves to the odd record first";
     EXPECT_EQ(m_back->toPlainText(), QStringLiteral("back"));
     EXPECT_EQ(m_page.repaints, 1);
 
     SendFocus(m_front.get(), QEvent::FocusIn);
-    EXPECT_EQ(CSealFormat::Zolvi().m_nCurPiece, 2);
+    EXPECT_EQ(m_design.zolvi.m_nCurPiece, 2);
     EXPECT_EQ(m_front->toPlainText(), QString()) << "an empty text leaves the content";
 
     m_single->ShowText("keep");
@@ -304,19 +303,19 @@ TEST_F(EveryEditTest, FocusMovesTheSelectionToThePartOfTheEdit)
 
 TEST_F(EveryEditTest, TypingIntoTheBackEditStoresTheOddRecord)
 {
-    CSealFormat::s_nLayoutMode = 145;
-    CSealFormat::Zolvi().m_nCurPiece = 4;
+    m_design.settings[kSettingLayoutMode] = 145;
+    m_design.zolvi.m_nCurPiece = 4;
     QTest::keyClicks(m_back.get(), "B");
     QTest::keyClicks(m_front.get(), "F");
     EXPECT_EQ(Zolvi(5).m_strText, "B");
     EXPECT_EQ(Zolvi(4).m_strText, "F");
-    EXPECT_EQ(CSealFormat::Zolvi().m_bModified, 1);
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0);
+    EXPECT_EQ(m_design.zolvi.m_bModified, 1);
+    EXPECT_EQ(m_design.orvanel.m_bModified, 0);
 }
 
 TEST_F(EveryEditTest, ReloadTextKeepsTheContentForAnEmptyPart)
 {
-    CSealFormat::Zolvi().m_nCurPiece = 0;
+    m_design.zolvi.m_nCurPiece = 0;
     Zolvi(0).m_strText = "F";
     m_front->ReloadText();
     m_back->ShowText("kept");
@@ -330,11 +329,11 @@ TEST_F(EveryEditTest, ReloadTextKeepsTheContentForAnEmptyPart)
 
 TEST_F(EveryEditTest, ASheetWithoutStickersStoresNothing)
 {
-    CSealFormat::Orvanel().m_pieces.clear();
+    m_design.orvanel.m_pieces.clear();
     QTest::keyClicks(m_single.get(), "a");
     QTest::keyClick(m_single.get(), Qt::Key_Tab);
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0);
-    EXPECT_EQ(CSealFormat::Orvanel().m_nCurPiece, 0);
+    EXPECT_EQ(m_design.orvanel.m_bModified, 0);
+    EXPECT_EQ(m_design.orvanel.m_nCurPiece, 0);
 }
 
 }  // namespace

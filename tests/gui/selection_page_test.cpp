@@ -128,7 +128,7 @@ TEST_F(SelectionPage, ArrowKeysChooseTheSheetAsAClickDoes)
     ASSERT_EQ(list->SelectedRow(), target);
     const SheetListItem& row = Selection()->Rows()[target];
     EXPECT_EQ(g_strCurCode, row.m_strCode);
-    EXPECT_EQ(g_nLastSelRow, target);
+    EXPECT_EQ(Selection()->LastShownRow(), target);
     EXPECT_EQ(Wizard()->m_nKind, IsOrvanelRow(row) ? kKindOrvanel : kKindZolvi);
     EXPECT_TRUE(NextEnabled());
     EXPECT_TRUE(HintsVisible());
@@ -153,7 +153,7 @@ TEST_F(SelectionPage, AReloadWhileHiddenRebuildsTheListWhenShownAgain)
     const int before = Selection()->List()->ItemCount();
     std::filesystem::copy(m_folder.path() / "印刷情報" / "M100AA00", extra);
 
-    g_pStartPage->onUpdateResult(kUpdateFetched);
+    StartPage()->onUpdateResult(kUpdateFetched);
     EXPECT_EQ(Wizard()->m_bRefreshList, 1);
     EXPECT_EQ(Selection()->List()->ItemCount(), before) << "rows are rebuilt only when the page is shown";
 
@@ -165,9 +165,9 @@ TEST_F(SelectionPage, AReloadWhileHiddenRebuildsTheListWhenShownAgain)
 TEST_F(SelectionPage, NoUpdateOnlyStopsTheCheck)
 {
     PressBack();
-    g_pStartPage->onUpdateResult(kNoUpdate);
+    StartPage()->onUpdateResult(kNoUpdate);
     EXPECT_EQ(Wizard()->m_bRefreshList, 0);
-    EXPECT_FALSE(g_pStartPage->CheckTimerActive());
+    EXPECT_FALSE(StartPage()->CheckTimerActive());
 }
 
 TEST_F(SelectionPage, ARowWhoseEntryLeftTheCatalogIsIgnoredAndTheListRebuilt)

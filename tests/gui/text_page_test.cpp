@@ -384,7 +384,7 @@ TEST_F(TextPageTest, AReopenedTextContinuesItsLastLine)
     ASSERT_TRUE(SaveDesignPath(TextPage(), first, kKindOrvanel));
 
     Wizard()->OnInitDialog();
-    ASSERT_TRUE(OpenDesignPath(g_pStartPage, first));
+    ASSERT_TRUE(OpenDesignPath(StartPage(), first));
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
     EXPECT_EQ(TextPage()->Edit()->toPlainText(), QStringLiteral("A\nB"));
     QTest::keyClicks(TextPage()->Edit(), "C");

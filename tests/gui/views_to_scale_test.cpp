@@ -11,6 +11,7 @@
 #include "pages/layout_page.h"
 #include "pages/preview_windows.h"
 #include "platform/cp932.h"
+#include "render/design_layout.h"
 #include "render/export_sheets.h"
 #include "render/print_page.h"
 #include "render/sheet_views.h"
@@ -283,18 +284,18 @@ Rect Grown(const Rect& r, int by) { return Rect{r.left - by, r.top - by, r.right
 
 // The laid-out design of `kind` as the print page paints it for a printer at 300 dots per inch
 // whose printable area begins 4 mm from the left and 5 mm from the top of the paper.
+// The open design's shown sheet laid out and painted as a printer paints it, without offsets.
 QImage PrintedPage(int kind)
 {
-    const bool kind5 = kind == kKindZolvi && CSealFormat::Zolvi().m_nKind == 5;
-    QImage page(PaperCanvas(kind5) * 2, QImage::Format_RGB32);
+    Design design = TakeDesign();
+    design.offsets = PrintOffsets{};
+    LayOutDesign(design, kind, UserLineBreaks(), g_fontPool);
+    QImage page(DesignPaperCanvas(design, kind) * 2, QImage::Format_RGB32);
     page.fill(Qt::white);
     const PrintDevice device{300, 4, 5};
     QPainter painter(&page);
     painter.translate(device.printableLeftMm * 300 / 25.4, device.printableTopMm * 300 / 25.4);
-    if (kind == kKindZolvi)
-        PaintZolviPage(painter, device, CSealFormat::Zolvi(), CurrentLook(), QPoint());
-    else
-        PaintOrvanelPage(painter, device, CSealFormat::Orvanel(), CurrentLook(), QPoint());
+    PaintDesignPage(painter, device, design, kind, g_fontPool);
     painter.end();
     return page;
 }
@@ -349,10 +350,11 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
     window->close();
 
     const std::string png = (m_folder.path() / "page.png").string();
-    ASSERT_EQ(ExportSheet(png, Wizard()->m_nKind, CurrentLook(), QPoint(0, 0), UserLineBreaks()), "");
+    ::Design design = TakeDesign();
+    design.offsets = PrintOffsets{};
+    ASSERT_EQ(ExportSheet(png, design, Wizard()->m_nKind, UserLineBreaks(), g_fontPool), "");
     const InkPicture exported{QImage(QString::fromStdString(png)), 2540.0 / 300};
     ASSERT_FALSE(exported.image.isNull());
-    // The export laid the sheet out; the printer's page is painted from that layout.
     const InkPicture printed{PrintedPage(Wizard()->m_nKind), 2540.0 / 300};
 
     for (const auto& [paper, path] : {std::pair{&exported, "export"}, std::pair{&printed, "printer"}})

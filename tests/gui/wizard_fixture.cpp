@@ -78,8 +78,6 @@ void WizardTest::StartWizard(const std::string& startSheet)
     ClearCatalog();
     ASSERT_TRUE(LoadFormats(m_folder.path()));
     CSealFormat::ResetAll();
-    g_nLastSelRow = 0;
-    g_strOpenPath.clear();
     m_app = std::make_unique<CQuilletApp>();
     m_app->CreateWizard();
     Wizard()->SetStartSheet(startSheet);

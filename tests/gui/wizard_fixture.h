@@ -3,14 +3,15 @@
 // platform, with helpers that click like a user.
 #include "app/quillet_app.h"
 #include "pages/selection_page.h"
+#include "pages/start_page.h"
+#include "res/resource_ids.h"
 
 #include <QDialog>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,7 @@ protected:
 
     CQuilletDlg* Wizard() const { return m_app->Wizard(); }
     CWizardPageDlg* Page(int templateId) const { return m_app->Page(templateId); }
+    CPageBeginningDlg* StartPage() const { return static_cast<CPageBeginningDlg*>(Page(kIddStart)); }
     CPage10Dlg* Selection() const;
     int ActiveId() const;
     QWidget* Button(int id) const { return Wizard()->Control(id); }

@@ -7,10 +7,12 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <pwd.h>
-#include <unistd.h>
-
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -108,6 +110,19 @@ std::vector<fs::path> CupsPdfFolders()
 }
 
 }  // namespace
+
+SpoolerTurn::SpoolerTurn() : m_fd(::open("/tmp/velmaro-test-spooler.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+{
+    if (m_fd >= 0)
+        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+}
+
+SpoolerTurn::~SpoolerTurn()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
 
 CupsPdfQueue::~CupsPdfQueue()
 {

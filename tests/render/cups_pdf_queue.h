@@ -1,7 +1,9 @@
 #pragma once
 // A CUPS spooler with a cups-pdf queue for the print tests. It uses the scheduler that runs, or
 // starts one and stops that one (its own process, nothing else) when it goes. The queue's printer
-// gets hardware margins, so that its printable area does not begin at the paper's corner.
+// gets hardware margins, so that its printable area does not begin at the paper's corner. Test
+// programs that run side by side take turns with it: one would stop the scheduler another's job
+// is still in.
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -11,6 +13,18 @@
 // How long a print job may take to come out of the queue: the PDF filter is slow on a loaded
 // machine (two minutes were seen while other builds ran).
 inline constexpr int kSpoolerPatienceMs = 240000;
+
+// Holds an exclusive lock on a file all the print tests share, from construction to destruction.
+class SpoolerTurn {
+public:
+    SpoolerTurn();
+    ~SpoolerTurn();
+    SpoolerTurn(const SpoolerTurn&) = delete;
+    SpoolerTurn& operator=(const SpoolerTurn&) = delete;
+
+private:
+    int m_fd;
+};
 
 class CupsPdfQueue {
 public:
@@ -32,6 +46,7 @@ private:
     std::string StartScheduler();
     std::string GiveMargins(double leftMm, double topMm, bool postcard);
 
+    SpoolerTurn m_turn;  // first: held until everything below is gone
     std::string m_name;
     QProcess m_scheduler;  // runs only when this object started the scheduler
     bool m_queueExisted = false;

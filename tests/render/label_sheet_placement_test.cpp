@@ -1,20 +1,17 @@
 // Label sheets on their own paper: an A4 sheet of rectangles and one of round labels exported to
 // PDF at four print offsets, each frame measured on the rasterised page.
-#include "render/export_sheets.h"
-
-#include "design/seal_format.h"
-#include "format/label_sheet.h"
-#include "platform/cp932.h"
-
 #include "ink.h"
 #include "page_measure.h"
+
 #include "../format/label_sheet_fixture.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "design/design_value.h"
+#include "format/label_sheet.h"
+#include "platform/cp932.h"
+#include "render/export_sheets.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,29 +27,30 @@ class LabelSheetPlacementTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { g_fontPool.Create(); }
     static void TearDownTestSuite() { g_fontPool.Release(); }
-    void SetUp() override { CSealFormat::ResetAll(); }
-    void TearDown() override { CSealFormat::ResetAll(); }
 
-    static void UseSheet(LabelShape shape)
+    void UseSheet(LabelShape shape)
     {
         LabelSheetResult made = MakeLabelSheet(A4Sheet(shape));
         ASSERT_EQ(made.error, LabelSheetError::None);
-        CSealFormat::Orvanel() = std::move(made.record);
-        CSealFormat::Orvanel().m_bFrame = 1;
-        CSealFormat::Orvanel().m_crFrame = 0x000000;
-        CSealFormat::Orvanel().m_pieces[0].m_strText = cp932::FromUtf8("山田");
+        m_design.orvanel = std::move(made.record);
+        m_design.orvanel.m_bFrame = 1;
+        m_design.orvanel.m_crFrame = 0x000000;
+        m_design.orvanel.m_pieces[0].m_strText = cp932::FromUtf8("山田");
     }
 
-    static QImage Exported(QPoint offsets)
+    QImage Exported(QPoint offsets)
     {
         const std::string pdf = ::testing::TempDir() + "velmaro-label-" + std::to_string(::getpid()) + ".pdf";
-        EXPECT_EQ(ExportSheet(pdf, kKindOrvanel, CurrentLook(), offsets, LineBreaks::kPlain), "");
+        m_design.offsets = PrintOffsets{offsets.x(), offsets.y()};
+        EXPECT_EQ(ExportSheet(pdf, m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
         std::string error;
         const QImage page = RasterisePdf(pdf, error);
         EXPECT_FALSE(page.isNull()) << error;
         std::filesystem::remove(pdf);
         return page;
     }
+
+    Design m_design;
 };
 
 const QPoint kOffsets[] = {QPoint(0, 0), QPoint(100, 0), QPoint(0, 50), QPoint(-70, -35)};
@@ -67,7 +65,7 @@ TEST_F(LabelSheetPlacementTest, RectangleFramesLandWithinATenthOfAMillimetreOnA4
         EXPECT_NEAR(page.width(), 2100, 2);
         EXPECT_NEAR(page.height(), 2970, 2);
         double largest = 0;
-        for (const SealPiece& piece : CSealFormat::Orvanel().m_pieces) {
+        for (const SealPiece& piece : m_design.orvanel.m_pieces) {
             const Rect expected = Moved(piece.m_rcFrame, offset.x(), -offset.y());
             const std::optional<MeasuredFrame> frame = MeasureFrame(page, expected);
             ASSERT_TRUE(frame) << "no frame near " << expected.left << ", " << expected.top;
@@ -75,7 +73,7 @@ TEST_F(LabelSheetPlacementTest, RectangleFramesLandWithinATenthOfAMillimetreOnA4
         }
         EXPECT_LE(largest, kTolerance);
         // The text stays in its area: the ink between it and the frame is the frame's alone.
-        const Rect text = Moved(CSealFormat::Orvanel().m_pieces[0].m_rcText, offset.x(), -offset.y());
+        const Rect text = Moved(m_design.orvanel.m_pieces[0].m_rcText, offset.x(), -offset.y());
         const int margin = 100;
         const QRect around((text.left - margin) / kUnitsPerPixel, (text.top - margin) / kUnitsPerPixel,
                            (text.right - text.left + 2 * margin) / kUnitsPerPixel,
@@ -96,7 +94,7 @@ TEST_F(LabelSheetPlacementTest, RoundFramesAreCirclesWhereTheLabelsAre)
         SCOPED_TRACE(::testing::Message() << "offsets " << offset.x() << ", " << offset.y());
         const QImage page = Exported(offset);
         ASSERT_FALSE(page.isNull());
-        for (const SealPiece& piece : CSealFormat::Orvanel().m_pieces) {
+        for (const SealPiece& piece : m_design.orvanel.m_pieces) {
             const Rect frame = Moved(piece.m_rcFrame, offset.x(), -offset.y());
             const Rect outline = Moved(piece.m_rcPiece, offset.x(), -offset.y());
             const QRect area(outline.left / kUnitsPerPixel, outline.top / kUnitsPerPixel,

@@ -49,8 +49,8 @@ TEST_F(LineRendererTest, HorizontalLineCoversExactlyItsAlignedStretch)
         QImage image = WhiteSheet(10000, 3000);
         QPainter painter(&image);
         UseSheetUnits(painter);
-        DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 9000, 2500}, line, c.extent, Fonts(0, 0, false),
-                     0, c.align, DeviceOffsets{});
+        DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 9000, 2500}, line, c.extent,
+                     Fonts(0, 0, false), 0, c.align, DeviceOffsets{}, g_fontPool);
         painter.end();
         const QRect ink = InkBounds(image);
         ASSERT_FALSE(ink.isNull());
@@ -69,8 +69,8 @@ TEST_F(LineRendererTest, PrintOffsetsMoveTheLineOnlyOnAPrinter)
         QImage image = WhiteSheet(6000, 3000);
         QPainter painter(&image);
         UseSheetUnits(painter);
-        DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 5000, 2500}, line, 1200,
-                     Fonts(0, 0, false), 0, -1, DeviceOffsets{printer, 300, 200});
+        DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 5000, 2500}, line, 1200, Fonts(0, 0, false),
+                     0, -1, DeviceOffsets{printer, 300, 200}, g_fontPool);
         painter.end();
         return InkBounds(image);
     };
@@ -90,7 +90,7 @@ TEST_F(LineRendererTest, VerticalWritingPutsTheFirstColumnOnTheRight)
     QPainter painter(&image);
     UseSheetUnits(painter);
     DrawTextBlock(painter, WritingFamily::kVertical, Rect{0, 0, 6000, 6000}, lines, extents, em, Fonts(1, 0, true), 1,
-                  LineAlignment{-1, 0}, DeviceOffsets{});
+                  LineAlignment{-1, 0}, DeviceOffsets{}, g_fontPool);
     painter.end();
     // Three columns of 2000 units: "一" (1 char) right, "三三三" (3 chars) left.
     const QRect right = InkBounds(image, QRect(400, 0, 200, 600));
@@ -111,7 +111,7 @@ TEST_F(LineRendererTest, UpsideDownLineRunsFromTheRightEnd)
     UseSheetUnits(painter);
     // Type 2 with alignment -1 keeps the left edge: the stretch is [1000, 1000 + natural].
     DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 7000, 2500}, line, natural, Fonts(2, 2, false), 2,
-                 -1, DeviceOffsets{});
+                 -1, DeviceOffsets{}, g_fontPool);
     painter.end();
     const QRect ink = InkBounds(image);
     ASSERT_FALSE(ink.isNull());
@@ -121,7 +121,7 @@ TEST_F(LineRendererTest, UpsideDownLineRunsFromTheRightEnd)
 
 TEST_F(LineRendererTest, LaidOutTextIsDrawnWithinItsArea)
 {
-    FontPoolMeasurer measurer;
+    FontPoolMeasurer measurer(g_fontPool);
     const Rect box{500, 500, 4500, 2500};
     std::vector<std::string> lines;
     std::vector<int> extents;
@@ -136,7 +136,7 @@ TEST_F(LineRendererTest, LaidOutTextIsDrawnWithinItsArea)
     UseSheetUnits(painter);
     LineFonts fonts{japanese, latin};
     DrawTextBlock(painter, WritingFamily::kHorizontal, box, lines, extents, pitch, fonts, 0, LineAlignment{0, 0},
-                  DeviceOffsets{});
+                  DeviceOffsets{}, g_fontPool);
     painter.end();
     const QRect ink = InkBounds(image);
     EXPECT_GE(ink.left(), box.left - 50);
@@ -166,8 +166,8 @@ TEST_F(LineRendererTest, StackAlignmentPlacesDrawnLines)
         UseSheetUnits(painter);
         DrawTextBlock(painter, WritingFamily::kHorizontal, Rect{0, 0, 2000, 3000},
                       std::vector<std::string>(static_cast<std::size_t>(c.lines), dot),
-                      std::vector<int>(static_cast<std::size_t>(c.lines), em), c.pitch, fonts, 0, LineAlignment{0, c.align},
-                      DeviceOffsets{});
+                      std::vector<int>(static_cast<std::size_t>(c.lines), em), c.pitch, fonts, 0,
+                      LineAlignment{0, c.align}, DeviceOffsets{}, g_fontPool);
         painter.end();
         for (int centre : c.centres) {
             const QRect ink = InkBounds(image, QRect(0, (centre - 200) / kUnitsPerPixel, 200, 400 / kUnitsPerPixel));

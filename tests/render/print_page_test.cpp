@@ -1,14 +1,14 @@
-#include "render/export_sheets.h"
-#include "render/print_page.h"
-
-#include "design/seal_format.h"
-#include "platform/cp932.h"
-#include "render/pool_measurer.h"
-#include "text/layout_sheet.h"
-
 #include "ink.h"
 
+#include "design/design_value.h"
+#include "platform/cp932.h"
+#include "render/export_sheets.h"
+#include "render/pool_measurer.h"
+#include "render/print_page.h"
+#include "text/layout_sheet.h"
+
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,8 +18,8 @@ protected:
     static void SetUpTestSuite() { g_fontPool.Create(); }
     void SetUp() override
     {
-        CSealFormat::ResetAll();
-        CSealData2& sheet = CSealFormat::Orvanel();
+        m_design.settings[2] = Look().layoutMode;
+        CSealData2& sheet = m_design.orvanel;
         sheet.m_nDefaultSize = 140;
         sheet.m_nFramePen = 30;
         SealPiece piece;
@@ -28,10 +28,9 @@ protected:
         piece.m_rcText = Rect{1200, 2200, 4800, 3800};
         piece.m_strText = cp932::FromUtf8("見本");
         sheet.m_pieces = {piece};
-        FontPoolMeasurer measurer;
+        FontPoolMeasurer measurer(g_fontPool);
         LayoutSheet(measurer, sheet, Look(), LineBreaks::kPlain);
     }
-    void TearDown() override { CSealFormat::ResetAll(); }
 
     static DesignLook Look()
     {
@@ -40,14 +39,16 @@ protected:
         return look;
     }
 
+    Design m_design;
+
     // The page at 254 dots per inch (0.1 mm per pixel) on a device whose printable area starts
     // at (leftMm, topMm); ink in paper units (0.01 mm), measured from the paper's corner.
-    static QRect PrintedInk(double leftMm, double topMm, QPoint offsets)
+    QRect PrintedInk(double leftMm, double topMm, QPoint offsets) const
     {
         QImage device = WhiteSheet(10000, 14800);
         QPainter painter(&device);
         painter.translate(leftMm * 10, topMm * 10);  // where the printable area begins on the paper
-        PaintOrvanelPage(painter, PrintDevice{254, leftMm, topMm}, CSealFormat::Orvanel(), Look(), offsets);
+        PaintOrvanelPage(painter, PrintDevice{254, leftMm, topMm}, m_design.orvanel, Look(), offsets, g_fontPool);
         painter.end();
         return InkBounds(device);
     }
@@ -64,8 +65,8 @@ TEST_F(PrintPageTest, TextLandsAtItsSheetPositionWhateverThePrintableArea)
 
 TEST_F(PrintPageTest, OffsetsMoveTextAndFramesRightAndUp)
 {
-    CSealFormat::Orvanel().m_bFrame = 1;
-    CSealFormat::Orvanel().m_crFrame = 0x000000;
+    m_design.orvanel.m_bFrame = 1;
+    m_design.orvanel.m_crFrame = 0x000000;
     const QRect plain = PrintedInk(0, 0, QPoint());
     const QRect moved = PrintedInk(0, 0, QPoint(100, 50));
     EXPECT_EQ(moved.left() - plain.left(), 100);
@@ -75,15 +76,15 @@ TEST_F(PrintPageTest, OffsetsMoveTextAndFramesRightAndUp)
 
 TEST_F(PrintPageTest, PrintsNoOutlinesAndAGreyBoxForOverflow)
 {
-    CSealFormat::Orvanel().m_pieces[0].m_strText.clear();
-    FontPoolMeasurer measurer;
-    LayoutSheet(measurer, CSealFormat::Orvanel(), Look(), LineBreaks::kPlain);
+    m_design.orvanel.m_pieces[0].m_strText.clear();
+    FontPoolMeasurer measurer(g_fontPool);
+    LayoutSheet(measurer, m_design.orvanel, Look(), LineBreaks::kPlain);
     EXPECT_TRUE(PrintedInk(0, 0, QPoint()).isNull());  // frames off, no text: a blank page
 
-    CSealFormat::Orvanel().m_pieces[0].m_bOverflow = -1;
+    m_design.orvanel.m_pieces[0].m_bOverflow = -1;
     QImage device = WhiteSheet(10000, 14800);
     QPainter painter(&device);
-    PaintOrvanelPage(painter, PrintDevice{254, 0, 0}, CSealFormat::Orvanel(), Look(), QPoint());
+    PaintOrvanelPage(painter, PrintDevice{254, 0, 0}, m_design.orvanel, Look(), QPoint(), g_fontPool);
     painter.end();
     EXPECT_EQ(device.pixelColor(300, 300), QColor(192, 192, 192));
 }
@@ -102,13 +103,13 @@ TEST_F(PrintPageTest, ExportWritesAPageOfThePaperSize)
                  {kKindZolvi, 5, QSize(1054, 1502)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", Zolvi kind " << c.zolviKind);
-        CSealFormat::Zolvi().m_nKind = c.zolviKind;
-        EXPECT_EQ(ExportSheet(dir + "/velmaro-export.png", c.kind, Look(), QPoint(), LineBreaks::kPlain), "");
+        m_design.zolvi.m_nKind = c.zolviKind;
+        EXPECT_EQ(ExportSheet(dir + "/velmaro-export.png", m_design, c.kind, LineBreaks::kPlain, g_fontPool), "");
         EXPECT_EQ(QImage(QString::fromStdString(dir + "/velmaro-export.png")).size(), c.png);
     }
-    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.pdf", kKindOrvanel, Look(), QPoint(), LineBreaks::kPlain), "");
-    EXPECT_NE(ExportSheet(dir + "/velmaro-export.bmp", kKindOrvanel, Look(), QPoint(), LineBreaks::kPlain), "");
-    EXPECT_NE(ExportSheet(dir + "/velmaro-export.pdf", kKindNone, Look(), QPoint(), LineBreaks::kPlain), "");
+    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.bmp", m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindNone, LineBreaks::kPlain, g_fontPool), "");
 }
 
 }  // namespace

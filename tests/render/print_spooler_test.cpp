@@ -1,23 +1,23 @@
 // The printed sheet on paper: bundled designs exported to PDF, and printed through a CUPS queue
 // whose printer has hardware margins, each page rasterised at 0.1 mm per pixel and measured.
-#include "render/export_sheets.h"
-#include "render/print_page.h"
-
-#include "design/design_file.h"
-#include "format/load_formats.h"
-
 #include "cups_pdf_queue.h"
 #include "page_measure.h"
 
+#include "design/design_file.h"
+#include "design/design_value.h"
+#include "format/load_formats.h"
+#include "render/design_layout.h"
+#include "render/export_sheets.h"
+#include "render/print_page.h"
+
 #include <QDateTime>
 #include <QPrinter>
-#include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,7 +71,9 @@ protected:
     static QImage ExportedPage(int kind, QPoint offsets)
     {
         const std::string pdf = ::testing::TempDir() + "velmaro-placement-" + std::to_string(::getpid()) + ".pdf";
-        EXPECT_EQ(ExportSheet(pdf, kind, CurrentLook(), offsets, LineBreaks::kPlain), "");
+        Design design = TakeDesign();
+        design.offsets = PrintOffsets{offsets.x(), offsets.y()};
+        EXPECT_EQ(ExportSheet(pdf, design, kind, LineBreaks::kPlain, g_fontPool), "");
         std::string error;
         const QImage page = RasterisePdf(pdf, error);
         EXPECT_FALSE(page.isNull()) << error;
@@ -171,9 +173,12 @@ TEST_F(PrintedPlacementTest, PrintedThroughCupsOnAPrinterWithMarginsLandsOnThePa
         GTEST_SKIP() << "no CUPS spooler for the print round trip: " << why;
     const BundledDesign& design = kDesigns[0];
     ASSERT_NO_FATAL_FAILURE(OpenWithBlackFrames(design));
-    // Exporting lays the sheet out, as the print page does before it prints.
     const QImage exported = ExportedPage(design.kind, QPoint());
     ASSERT_FALSE(exported.isNull());
+    // Laid out as the print page lays the sheet out before it prints.
+    Design laidOut = TakeDesign();
+    laidOut.offsets = PrintOffsets{};
+    LayOutDesign(laidOut, design.kind, LineBreaks::kPlain, g_fontPool);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(kQueue);
@@ -188,7 +193,7 @@ TEST_F(PrintedPlacementTest, PrintedThroughCupsOnAPrinterWithMarginsLandsOnThePa
     ASSERT_GT(device.printableTopMm, 4.5);
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
-    PaintOrvanelPage(painter, device, CSealFormat::Orvanel(), CurrentLook(), QPoint());
+    PaintDesignPage(painter, device, laidOut, design.kind, g_fontPool);
     ASSERT_TRUE(painter.end());
 
     const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);

@@ -108,7 +108,7 @@ TEST_F(SheetViewTest, OverflowShowsAGreyBoxAndOutlinesAreDrawnWithFramesOff)
     const QSize picture(1000, 1000);
     QImage image = White(picture);
     QPainter painter(&image);
-    DrawOrvanelSheet(painter, Frame(picture), sheet, look);
+    DrawOrvanelSheet(painter, Frame(picture), sheet, look, g_fontPool);
     painter.end();
     const QColor inside = image.pixelColor(Pixel(picture, kScaleSheet, 6750, 2000));
     EXPECT_EQ(inside, QColor(192, 192, 192));
@@ -145,7 +145,8 @@ TEST_F(SheetViewTest, PreviewReducesTheSizeFirstThenDrawsTheText)
     const QSize picture(444, 330);
     QImage image = White(picture);
     QPainter painter(&image);
-    const ReducedSize reduced = DrawOrvanelPreview(painter, Frame(picture), sheet, look, LineBreaks::kPlain);
+    const ReducedSize reduced =
+        DrawOrvanelPreview(painter, Frame(picture), sheet, look, LineBreaks::kPlain, g_fontPool);
     painter.end();
     ASSERT_TRUE(reduced.has_value());
     EXPECT_LT(*reduced, 21);
@@ -153,7 +154,7 @@ TEST_F(SheetViewTest, PreviewReducesTheSizeFirstThenDrawsTheText)
 
     QImage again = White(picture);
     QPainter second(&again);
-    EXPECT_FALSE(DrawOrvanelPreview(second, Frame(picture), sheet, look, LineBreaks::kPlain).has_value());
+    EXPECT_FALSE(DrawOrvanelPreview(second, Frame(picture), sheet, look, LineBreaks::kPlain, g_fontPool).has_value());
     second.end();
     EXPECT_EQ(sheet.m_pieces[0].m_bOverflow, 0);
     // Text now shows inside the preview's text area.

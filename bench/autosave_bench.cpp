@@ -3,11 +3,11 @@
 // to disk), as the wizard writes it a moment after the last change. Also the history's look at
 // the design after one keystroke, which every typed character pays.
 #include "design/design_snapshot.h"
+#include "design/design_value.h"
 #include "design/recovery_file.h"
 #include "format/load_formats.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -60,7 +60,7 @@ void BM_AutosaveLargestSheet(benchmark::State& state)
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmaro-bench-" + std::to_string(::getpid()));
     const std::filesystem::path file = RecoveryDesignPath(folder, ::getpid(), 1);
     for (auto _ : state)
-        if (WriteRecovery(file, kind, {"/home/user/Documents/名札.zvd", g_strCurCode}))
+        if (WriteRecovery(file, OpenDesign(), kind, {"/home/user/Documents/名札.zvd", g_strCurCode}))
             state.SkipWithError("write failed");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
     state.counters["records"] = static_cast<double>(TakeSnapshot(kind).pieces.size());

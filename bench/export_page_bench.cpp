@@ -3,6 +3,7 @@
 // 24 (vertical writing) stickers a sheet, filled with a numbered series as `--series` fills them.
 #include "design/design_file.h"
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/fill_entries.h"
 #include "design/number_series.h"
 #include "design/seal_format.h"
@@ -20,7 +21,6 @@
 #include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -37,14 +37,14 @@ int OpenFilledSample(const benchmark::State& state, int sheets)
     if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
         throw std::runtime_error("no bundled data");
     const OpenDesignResult opened =
-        OpenDesignFile(std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)]);
+        OpenDesignFile(std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)], OpenDesign());
     if (!opened.ok)
         throw std::runtime_error(opened.error);
     const int kind = HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi;
     const int perSheet = static_cast<int>(PiecesOf(kind)->size());
     const std::string series = "No.,1,1," + std::to_string(perSheet * sheets) + ",6";
     const CheckedEntries checked = PrepareEntries(SeriesEntries(*ParseSeries(series, nullptr)), BadEntries::Replace);
-    FillStickers(kind, checked.texts, 0, ZolviFill::Fronts);
+    FillStickers(OpenDesign(), kind, checked.texts, 0, ZolviFill::Fronts);
     return kind;
 }
 

@@ -3,12 +3,12 @@
 // design on that sheet that bench/fill_export_time.sh exports from.
 #include "design/design_file.h"
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/entry_list.h"
 #include "design/fill_entries.h"
 #include "format/load_formats.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -50,7 +50,7 @@ void BM_FillTenThousandEntries(benchmark::State& state)
         ResetSheets(kKindOrvanel);
         const EntryList entries = ReadEntryList(list, ListOptions{});
         const CheckedEntries checked = PrepareEntries(entries.entries, BadEntries::Replace);
-        FillStickers(kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
+        FillStickers(OpenDesign(), kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
         benchmark::DoNotOptimize(SheetCount(kKindOrvanel));
     }
     state.counters["sheets"] = SheetCount(kKindOrvanel);
@@ -62,7 +62,7 @@ void BM_SheetsNeeded(benchmark::State& state)
 {
     ChooseFortyStickerSheet();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SheetsNeeded(kKindOrvanel, 10000, 3, ZolviFill::Fronts));
+        benchmark::DoNotOptimize(SheetsNeeded(OpenDesign(), kKindOrvanel, 10000, 3, ZolviFill::Fronts));
 }
 BENCHMARK(BM_SheetsNeeded);
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-design") == 0) {
         ChooseFortyStickerSheet();
-        const std::optional<std::string> error = SaveDesignFile(argv[2], kKindOrvanel);
+        const std::optional<std::string> error = SaveDesignFile(argv[2], OpenDesign(), kKindOrvanel);
         if (error)
             std::fprintf(stderr, "%s\n", error->c_str());
         return error ? 1 : 0;

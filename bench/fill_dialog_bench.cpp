@@ -4,7 +4,9 @@
 // last entries shown at once), and the fill of 10,000 entries with the snapshots its undo step
 // keeps. Reports the median of each.
 #include "busiest_sheet.h"
+
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/fill_entries.h"
 #include "format/load_formats.h"
 #include "pages/fill_dialog.h"
@@ -18,12 +20,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QStringList>
-
-#include <benchmark/benchmark.h>
+#include <QTabWidget>
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -141,7 +142,7 @@ void BM_FillTenThousandWithItsUndoStep(benchmark::State& state)
     Median(state, [&] {
         ResetSheets(kKindOrvanel);
         const SheetsState before = TakeSheets(kKindOrvanel);
-        FillStickers(kKindOrvanel, texts, 0, ZolviFill::Fronts);
+        FillStickers(OpenDesign(), kKindOrvanel, texts, 0, ZolviFill::Fronts);
         const SheetsState after = TakeSheets(kKindOrvanel);
         benchmark::DoNotOptimize(after.sheets.size() + before.sheets.size());
     });

@@ -1,10 +1,12 @@
 // Design files on any bytes, all five variants, against a small catalog so that the older
 // variants find their sheets. A file that does not open leaves the design as it was; a design that
 // opens and may be saved reads back from its own saved bytes unchanged.
-#include "design/design_file.h"
-#include "format/catalog.h"
 #include "format_fixture.h"
 #include "fuzz_check.h"
+
+#include "design/design_file.h"
+#include "design/design_value.h"
+#include "format/catalog.h"
 
 #include <cstdint>
 #include <string>
@@ -32,22 +34,20 @@ CatalogEntry Sheet(unsigned char kind, const std::string& code, int cols, int ro
 }
 
 // Everything opening a file may change.
-std::string DesignState()
+std::string DesignState(const Design& design)
 {
-    return DesignFileBytes(kKindOrvanel) + '|' + DesignFileBytes(kKindZolvi) + '|' + g_strCurCode;
+    return DesignFileBytes(design, kKindOrvanel) + '|' + DesignFileBytes(design, kKindZolvi) + '|' + design.code;
 }
 
-std::string g_freshState;
-
-void CheckSavedDesignReadsBack(int kind)
+void CheckSavedDesignReadsBack(const Design& design, int kind)
 {
-    if (SaveRefusal(kind, "saved.zvd"))
+    if (SaveRefusal(design, kind, "saved.zvd"))
         return;
-    const std::string saved = DesignFileBytes(kind);
-    CSealFormat::ResetAll();
-    const OpenDesignResult again = OpenDesignBytes(saved, "saved.zvd");
-    Require(again.ok && again.designKind == kind, "a saved design opens as its kind");
-    Require(DesignFileBytes(kind) == saved, "a saved design reads back unchanged");
+    const std::string saved = DesignFileBytes(design, kind);
+    Design again;
+    const OpenDesignResult opened = OpenDesignBytes(saved, "saved.zvd", again);
+    Require(opened.ok && opened.designKind == kind, "a saved design opens as its kind");
+    Require(DesignFileBytes(again, kind) == saved, "a saved design reads back unchanged");
 }
 
 }  // namespace
@@ -57,22 +57,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Sheets of the codes the fixtures and the first-version families name, one of each kind.
     g_sealCatalog = {Sheet(3, "M100AA00", 2, 1), Sheet(4, "M000AA00", 2, 2), Sheet(5, "M001AA00", 1, 2),
                      Sheet(2, "M002AA00", 1, 4), Sheet(1, "M101AA00", 1, 1)};
-    CSealFormat::ResetAll();
-    g_freshState = DesignState();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    CSealFormat::ResetAll();
-    const OpenDesignResult result = OpenDesignBytes(bytes, "fuzz.zvd");
+    Design design;
+    const OpenDesignResult result = OpenDesignBytes(bytes, "fuzz.zvd", design);
     if (!result.ok) {
         Require(!result.error.empty(), "a file that does not open is reported");
-        Require(DesignState() == g_freshState, "a file that does not open changes nothing");
+        Require(DesignState(design) == DesignState(Design{}), "a file that does not open changes nothing");
         return 0;
     }
     if (result.designKind != kKindNone)
-        CheckSavedDesignReadsBack(result.designKind);
+        CheckSavedDesignReadsBack(design, result.designKind);
     return 0;
 }

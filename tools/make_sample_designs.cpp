@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         }
         const bool zolvi = IsZolvi(*FindFormat(sample.code));
         const std::filesystem::path out = std::filesystem::path(argv[2]) / sample.file;
-        if (auto error = SaveDesignFile(out, zolvi ? kKindZolvi : kKindOrvanel)) {
+        if (auto error = SaveDesignFile(out, OpenDesign(), zolvi ? kKindZolvi : kKindOrvanel)) {
             std::fprintf(stderr, "%s\n", error->c_str());
             return 1;
         }

@@ -4,6 +4,7 @@
 #include "app/progress_line.h"
 #include "app/record_json.h"
 #include "design/design_file.h"
+#include "design/design_value.h"
 #include "design/sheet_list.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
@@ -172,10 +173,10 @@ bool OpenForCommand(const ProgramFolders& folders, const std::string& file, Open
 {
     if (!LoadMakerSheets(folders, err))
         return false;
-    opened = OpenDesignFile(file);
+    opened = OpenDesignFile(file, OpenDesign());
     if (!opened.ok || FindFormat(OpenedSheetCode(opened)) == g_sealCatalog.end()) {
         AppendLabelDatabase(err);
-        opened = OpenDesignFile(file);
+        opened = OpenDesignFile(file, OpenDesign());
     }
     if (!opened.ok)
         err << opened.error << '\n';

@@ -2,6 +2,7 @@
 
 #include "design/design_record.h"
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/entry_list.h"
 #include "design/fill_entries.h"
 #include "design/number_series.h"
@@ -10,13 +11,12 @@
 #include "design/sticker_number.h"
 #include "platform/file_bytes.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -175,7 +175,7 @@ bool FillFromRequest(const FillRequest& request, int kind, std::vector<FilledEnt
     const int from = FirstRecord(request, kind, err);
     if (from < 0)
         return false;
-    const std::size_t most = EntriesWithin(kind, kMaxSheets - ShownSheet(kind), from, ZolviFill::Fronts);
+    const std::size_t most = EntriesWithin(OpenDesign(), kind, kMaxSheets - ShownSheet(kind), from, ZolviFill::Fronts);
     std::vector<ListEntry> entries;
     bool tooMany = false;
     if (!ReadEntries(request, most, entries, tooMany, err))
@@ -186,7 +186,7 @@ bool FillFromRequest(const FillRequest& request, int kind, std::vector<FilledEnt
         return false;
     }
     ReportIssues(request, checked.issues, err);
-    const std::vector<FilledPlace> places = FillStickers(kind, checked.texts, from, ZolviFill::Fronts);
+    const std::vector<FilledPlace> places = FillStickers(OpenDesign(), kind, checked.texts, from, ZolviFill::Fronts);
     filled.clear();
     filled.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)

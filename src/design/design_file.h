@@ -1,27 +1,26 @@
 #pragma once
-// Design files: saving the current design of one kind and opening any of the five variants.
-#include "design/design_variant.h"
-#include "design/seal_format.h"
-
+// Design files: saving a design on the sheet of one kind and opening any of the five variants.
 #include "design/design_record.h"
+#include "design/design_value.h"
+#include "design/design_variant.h"
 #include "format/format_blocks.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-// The whole file for the current design of `kind` (kKindOrvanel or kKindZolvi): magic,
-// settings, other typeface, then the current record of that kind.
-std::string DesignFileBytes(int kind);
+// The whole file for `design` on the sheet of `kind` (kKindOrvanel or kKindZolvi): magic,
+// settings, other typeface, then the record of that kind holding the first sheet.
+std::string DesignFileBytes(const Design& design, int kind);
 
-// Why the current design of `kind` cannot be saved, checked before anything is written: the file
-// would not read back whole. Nothing when it can be saved; `shownPath` names the file.
-std::optional<std::string> SaveRefusal(int kind, const std::string& shownPath);
+// Why `design` on the sheet of `kind` cannot be saved, checked before anything is written: the
+// file would not read back whole. Nothing when it can be saved; `shownPath` names the file.
+std::optional<std::string> SaveRefusal(const Design& design, int kind, const std::string& shownPath);
 
-// Writes DesignFileBytes(kind) so that the previous file stays whole until the new one is
+// Writes DesignFileBytes(design, kind) so that the previous file stays whole until the new one is
 // complete, then clears the record's modified flag. Returns the message to show on failure;
 // the flag then stays set.
-std::optional<std::string> SaveDesignFile(const std::filesystem::path& path, int kind);
+std::optional<std::string> SaveDesignFile(const std::filesystem::path& path, Design& design, int kind);
 
 // The largest file taken for a design: its header, then kMaxPieces stickers each with the longest
 // text and room for its numbers and rectangles. Anything larger is no design file.
@@ -40,9 +39,10 @@ struct OpenDesignResult {
     bool advance = false;  // whether the wizard goes on to the design's text page
 };
 
-// Reads the whole file into copies and only then replaces the settings, the other typeface,
-// the record of the file's kind and, for the older variants, g_strCurCode. A file that is no
-// design file, cannot be read or is damaged changes nothing.
-OpenDesignResult OpenDesignFile(const std::filesystem::path& path);
-// The same for bytes already read; `path` only names the file in messages.
-OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path);
+// Reads the whole file into copies and only then replaces the settings, the other typeface, the
+// record of the file's kind with its further sheets and, for the older variants, the sheet code
+// of `design`. A file that is no design file, cannot be read or is damaged changes nothing.
+OpenDesignResult OpenDesignFile(const std::filesystem::path& path, Design& design);
+// The same for bytes already read (the further sheets aside); `path` only names the file in
+// messages.
+OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, Design& design);

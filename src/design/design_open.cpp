@@ -176,20 +176,20 @@ bool NamesSheetsSafely(const DesignFileContents& c)
            (!c.curCode || safe(*c.curCode));
 }
 
-void Commit(DesignFileContents& c)
+void Commit(DesignFileContents& c, Design& design)
 {
-    ApplySettings(c.settings);
-    CSealFormat::OtherFace() = std::move(c.otherFace);
+    design.settings = c.settings;
+    design.otherFace = std::move(c.otherFace);
     if (c.orvanel) {
-        CSealFormat::Orvanel() = std::move(*c.orvanel);
-        ResetSheets(kKindOrvanel);
+        design.orvanel = std::move(*c.orvanel);
+        ResetSheets(design, kKindOrvanel);
     }
     if (c.zolvi) {
-        CSealFormat::Zolvi() = std::move(*c.zolvi);
-        ResetSheets(kKindZolvi);
+        design.zolvi = std::move(*c.zolvi);
+        ResetSheets(design, kKindZolvi);
     }
     if (c.curCode)
-        g_strCurCode = std::move(*c.curCode);
+        design.code = std::move(*c.curCode);
 }
 
 OpenDesignResult Failure(std::string message)
@@ -201,19 +201,19 @@ OpenDesignResult Failure(std::string message)
 
 }  // namespace
 
-OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path)
+OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, Design& design)
 {
     const std::optional<DesignVariant> variant = RecogniseVariant(bytes);
     if (!variant)
         return Failure(NotDesignFileMessage());
     DesignFileContents contents;
     contents.variant = *variant;
-    contents.otherFace = CSealFormat::OtherFace();
+    contents.otherFace = design.otherFace;
     std::size_t pos = MagicLength(*variant);
     if (!ReadSettings(bytes, pos, contents.settings) || !ReadOtherFace(bytes, pos, contents.otherFace) ||
         !ReadVariantPart(bytes, pos, contents) || !NamesSheetsSafely(contents))
         return Failure(DamagedFileMessage(path));
-    Commit(contents);
+    Commit(contents, design);
     OpenDesignResult result;
     result.ok = true;
     result.variant = *variant;
@@ -226,7 +226,7 @@ OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& pa
     return result;
 }
 
-OpenDesignResult OpenDesignFile(const std::filesystem::path& path)
+OpenDesignResult OpenDesignFile(const std::filesystem::path& path, Design& design)
 {
     const std::string shown = path.string();
     errno = 0;
@@ -238,8 +238,8 @@ OpenDesignResult OpenDesignFile(const std::filesystem::path& path)
             return Failure(NotDesignFileMessage());
         return Failure(ReadErrorMessage(shown, error != 0 ? error : EIO));
     }
-    OpenDesignResult result = OpenDesignBytes(*bytes, shown);
-    if (result.ok && !OpenCompanion(path, *bytes, result.designKind))
+    OpenDesignResult result = OpenDesignBytes(*bytes, shown, design);
+    if (result.ok && !OpenCompanion(path, *bytes, design, result.designKind))
         result.warning = UnreadSheetsMessage(CompanionPath(path).string());
     return result;
 }

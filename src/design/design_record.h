@@ -19,8 +19,8 @@ inline constexpr std::size_t kMaxHeaderTextBytes = 255;
 
 // Header (33 fields for Orvanel, 49 for Zolvi), blocks, previews and design lines of `record`.
 // Field 6 repeats the design's default text colour.
-void WriteDesign(const CSealData2& record, std::string& out);
-void WriteDesign(const CSealData3& record, std::string& out);
+void WriteDesign(const CSealData2& record, int textColour, std::string& out);
+void WriteDesign(const CSealData3& record, int textColour, std::string& out);
 
 // True when every sticker text fits a design line.
 bool TextsFit(const CSealData2& record);

@@ -1,6 +1,6 @@
 #include "design/design_file.h"
 #include "design/design_record.h"
-#include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/file_messages.h"
 #include "design/settings_items.h"
 #include "design/sheets_file.h"
@@ -11,81 +11,84 @@
 
 namespace {
 
-void AppendHead(std::string& out)
+void AppendHead(const Design& design, std::string& out)
 {
-    WriteSettings(CurrentSettings(), out);
-    WriteOtherFace(CSealFormat::OtherFace(), out);
+    WriteSettings(design.settings, out);
+    WriteOtherFace(design.otherFace, out);
 }
 
-bool TextsFitFile(int kind)
+bool TextsFitFile(const Design& design, int kind)
 {
-    for (int sheet = 0; sheet < SheetCount(kind); ++sheet) {
-        if (sheet == ShownSheet(kind))
+    for (int sheet = 0; sheet < SheetCount(design, kind); ++sheet) {
+        if (sheet == ShownSheet(design, kind))
             continue;
-        for (const PieceDesign& piece : SheetDesign(kind, sheet))
+        for (const PieceDesign& piece : SheetDesign(design, kind, sheet))
             if (piece.text.size() > static_cast<std::size_t>(kMaxTextBytes))
                 return false;
     }
-    return kind == kKindOrvanel ? TextsFit(CSealFormat::Orvanel()) : TextsFit(CSealFormat::Zolvi());
+    return kind == kKindOrvanel ? TextsFit(design.orvanel) : TextsFit(design.zolvi);
 }
 
 // The record of `kind` holding the first sheet, whichever sheet is shown.
 template <typename Record>
-Record FirstSheetRecord(const Record& shown, int kind)
+Record FirstSheetRecord(const Design& design, const Record& shown, int kind)
 {
     Record record = shown;
-    const std::vector<PieceDesign> first = SheetDesign(kind, 0);
+    const std::vector<PieceDesign> first = SheetDesign(design, kind, 0);
     for (std::size_t i = 0; i < record.m_pieces.size() && i < first.size(); ++i)
         StorePieceDesign(first[i], record.m_pieces[i]);
     return record;
 }
 
+template <typename Record>
+void AppendFirstSheet(const Design& design, const Record& record, int kind, std::string& out)
+{
+    const int textColour = design.settings[kSettingTextColour];
+    if (ShownSheet(design, kind) == 0)
+        WriteDesign(record, textColour, out);
+    else
+        WriteDesign(FirstSheetRecord(design, record, kind), textColour, out);
+}
+
 }  // namespace
 
-std::string DesignFileBytes(int kind)
+std::string DesignFileBytes(const Design& design, int kind)
 {
     if (kind == kKindOrvanel) {
         std::string out = MagicBytes(DesignVariant::Orvanel);
-        AppendHead(out);
-        if (ShownSheet(kind) == 0)
-            WriteDesign(CSealFormat::Orvanel(), out);
-        else
-            WriteDesign(FirstSheetRecord(CSealFormat::Orvanel(), kind), out);
+        AppendHead(design, out);
+        AppendFirstSheet(design, design.orvanel, kind, out);
         return out;
     }
-    const CSealData3& record = CSealFormat::Zolvi();
-    std::string out = MagicBytes(DesignVariant::Zolvi, IsSmallPaperSheet(record) ? kZolviKind5Flag : 0);
-    AppendHead(out);
-    if (ShownSheet(kind) == 0)
-        WriteDesign(record, out);
-    else
-        WriteDesign(FirstSheetRecord(record, kind), out);
+    std::string out = MagicBytes(DesignVariant::Zolvi, IsSmallPaperSheet(design.zolvi) ? kZolviKind5Flag : 0);
+    AppendHead(design, out);
+    AppendFirstSheet(design, design.zolvi, kind, out);
     return out;
 }
 
-std::optional<std::string> SaveRefusal(int kind, const std::string& shownPath)
+std::optional<std::string> SaveRefusal(const Design& design, int kind, const std::string& shownPath)
 {
     if (kind != kKindOrvanel && kind != kKindZolvi)
         return WriteErrorMessage(shownPath, EINVAL);
     // A file that could not be read back is no save.
-    if (!SheetTextsFit(*RecordOf(kind)))
+    if (!SheetTextsFit(*RecordIn(design, kind)))
         return IncompleteSheetMessage(shownPath);
-    if (!OtherFaceFits(CSealFormat::OtherFace()))
+    if (!OtherFaceFits(design.otherFace))
         return FaceNameTooLongMessage(shownPath);
-    if (!TextsFitFile(kind))
+    if (!TextsFitFile(design, kind))
         return TextTooLongMessage(shownPath);
-    if (!SheetsFitCompanion(kind))
+    if (!SheetsFitCompanion(design, kind))
         return TooManySheetsMessage(shownPath);
     return std::nullopt;
 }
 
-std::optional<std::string> SaveDesignFile(const std::filesystem::path& path, int kind)
+std::optional<std::string> SaveDesignFile(const std::filesystem::path& path, Design& design, int kind)
 {
     const std::string shown = path.string();
-    if (std::optional<std::string> refusal = SaveRefusal(kind, shown))
+    if (std::optional<std::string> refusal = SaveRefusal(design, kind, shown))
         return refusal;
-    if (int error = WriteDesignWithSheets(path, kind, DesignFileBytes(kind)))
+    if (int error = WriteDesignWithSheets(path, design, kind, DesignFileBytes(design, kind)))
         return WriteErrorMessage(shown, error);
-    SetModified(kind, false);
+    RecordIn(design, kind)->m_bModified = 0;
     return std::nullopt;
 }

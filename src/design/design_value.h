@@ -30,6 +30,11 @@ Design TakeDesign();
 // Makes `design` the open design.
 void PutDesign(const Design& design);
 
+// What choosing a sheet resets in `design`: colours, boldness, typefaces, frames and every sticker.
+void ClearDesign(Design& design);
+// Copies a catalog entry into the current record of its kind in `design`, with one sheet.
+void UseFormat(Design& design, const CatalogEntry& entry);
+
 // The look of `design`, as layout and drawing take it.
 DesignLook LookOf(const Design& design);
 // The current record of `kind` in `design`, and its stickers; nullptr for no kind.

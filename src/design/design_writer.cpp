@@ -34,18 +34,13 @@ void AppendRectLine(const Rect& r, std::string& out)
 }
 
 // Fields 1 to 29, which both kinds share.
-std::vector<std::string> CommonHeader(const SealDataCommon& r)
+std::vector<std::string> CommonHeader(const SealDataCommon& r, int textColour)
 {
     // The frame switch travels as one raw byte: 0x01 off, 0x02 on.
     const char frameByte = r.m_bFrame != 0 ? '\x02' : '\x01';
-    std::vector<std::string> fields = {r.m_strCode,
-                                       std::to_string(r.m_nCols),
-                                       std::to_string(r.m_nRows),
-                                       r.m_strFindCode,
-                                       r.m_strPieceSize,
-                                       std::to_string(CSealFormat::s_nTextColour),
-                                       std::string(1, frameByte),
-                                       Hex6(r.m_crFrame)};
+    std::vector<std::string> fields = {
+        r.m_strCode,      std::to_string(r.m_nCols),  std::to_string(r.m_nRows), r.m_strFindCode,
+        r.m_strPieceSize, std::to_string(textColour), std::string(1, frameByte), Hex6(r.m_crFrame)};
     for (int value : {r.m_nFrameRound, r.m_nFramePen, r.m_nSpare8, r.m_nSpare9, r.m_nSpare10, r.m_nMarkRound,
                       r.m_nMarkPen})
         fields.push_back(std::to_string(value));
@@ -112,9 +107,9 @@ bool FitsHeaderField(const std::string& text)
 
 }  // namespace
 
-void WriteDesign(const CSealData2& r, std::string& out)
+void WriteDesign(const CSealData2& r, int textColour, std::string& out)
 {
-    std::vector<std::string> header = CommonHeader(r);
+    std::vector<std::string> header = CommonHeader(r, textColour);
     AppendInts(header, {r.m_nPreviewScale, r.m_nDefaultSize, r.m_nOutlineRound, r.m_nOutlinePen});
     AppendLine(header, out);
     AppendPieceBlocks(r.m_pieces, out);
@@ -122,9 +117,9 @@ void WriteDesign(const CSealData2& r, std::string& out)
     AppendDesignLines(r.m_pieces, kOrvanelDropsFinalBreak, out);
 }
 
-void WriteDesign(const CSealData3& r, std::string& out)
+void WriteDesign(const CSealData3& r, int textColour, std::string& out)
 {
-    std::vector<std::string> header = CommonHeader(r);
+    std::vector<std::string> header = CommonHeader(r, textColour);
     AppendInts(header, {r.m_nPreviewScale});
     // Previews 2 to 5 once more, each as top, left, bottom, right.
     for (std::size_t i = 2; i < r.m_rcPreview.size(); ++i) {

@@ -1,8 +1,7 @@
 #include "design/fill_entries.h"
 
 #include "design/design_record.h"
-#include "design/design_sheets.h"
-#include "design/seal_format.h"
+#include "design/design_value.h"
 #include "format/sheet_rules.h"
 #include "platform/cp932.h"
 #include "platform/utf8.h"
@@ -91,20 +90,19 @@ void AddIssues(const ListEntry& entry, const Encoded& encoded, std::vector<Entry
 }
 
 // Whether each Zolvi pair takes one entry, on its front part.
-bool OneEntryAPair(int kind, ZolviFill how)
+bool OneEntryAPair(const Design& design, int kind, ZolviFill how)
 {
-    return kind == kKindZolvi
-           && (SameTextPairs(CSealFormat::s_nLayoutMode)
-               || (TwoTextPairs(CSealFormat::s_nLayoutMode) && how == ZolviFill::Fronts));
+    const int layoutMode = design.settings[kSettingLayoutMode];
+    return kind == kKindZolvi && (SameTextPairs(layoutMode) || (TwoTextPairs(layoutMode) && how == ZolviFill::Fronts));
 }
 
 // The stickers of one sheet that take an entry, in order.
-std::vector<int> Targets(int kind, ZolviFill how)
+std::vector<int> Targets(const Design& design, int kind, ZolviFill how)
 {
-    const std::vector<SealPiece>* pieces = PiecesOf(kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     const int count = pieces ? static_cast<int>(pieces->size()) : 0;
     std::vector<int> out;
-    const bool pairs = OneEntryAPair(kind, how);
+    const bool pairs = OneEntryAPair(design, kind, how);
     for (int i = 0; i < count; ++i)
         if (!pairs || !IsBackPart(i))
             out.push_back(i);
@@ -112,9 +110,9 @@ std::vector<int> Targets(int kind, ZolviFill how)
 }
 
 // A fill from a back part that takes one entry a pair starts on the front of that same sticker.
-std::size_t FirstTarget(const std::vector<int>& targets, int kind, ZolviFill how, int fromSticker)
+std::size_t FirstTarget(const Design& design, const std::vector<int>& targets, int kind, ZolviFill how, int fromSticker)
 {
-    const int from = OneEntryAPair(kind, how) ? FrontRecord(fromSticker) : fromSticker;
+    const int from = OneEntryAPair(design, kind, how) ? FrontRecord(fromSticker) : fromSticker;
     return static_cast<std::size_t>(std::lower_bound(targets.begin(), targets.end(), from) - targets.begin());
 }
 
@@ -146,49 +144,50 @@ CheckedEntries PrepareEntries(const std::vector<ListEntry>& entries, BadEntries 
     return out;
 }
 
-int SheetsNeeded(int kind, std::size_t entryCount, int fromSticker, ZolviFill how)
+int SheetsNeeded(const Design& design, int kind, std::size_t entryCount, int fromSticker, ZolviFill how)
 {
-    const std::vector<int> targets = Targets(kind, how);
+    const std::vector<int> targets = Targets(design, kind, how);
     if (targets.empty() || entryCount == 0)
         return 1;
-    const std::size_t first = targets.size() - FirstTarget(targets, kind, how, fromSticker);
+    const std::size_t first = targets.size() - FirstTarget(design, targets, kind, how, fromSticker);
     if (entryCount <= first)
         return 1;
     const std::size_t rest = entryCount - first;
     return 1 + static_cast<int>((rest + targets.size() - 1) / targets.size());
 }
 
-std::size_t EntriesWithin(int kind, int sheets, int fromSticker, ZolviFill how)
+std::size_t EntriesWithin(const Design& design, int kind, int sheets, int fromSticker, ZolviFill how)
 {
-    const std::vector<int> targets = Targets(kind, how);
+    const std::vector<int> targets = Targets(design, kind, how);
     if (targets.empty() || sheets < 1)
         return 0;
-    const std::size_t first = targets.size() - FirstTarget(targets, kind, how, fromSticker);
+    const std::size_t first = targets.size() - FirstTarget(design, targets, kind, how, fromSticker);
     return first + static_cast<std::size_t>(sheets - 1) * targets.size();
 }
 
-std::vector<FilledPlace> FillStickers(int kind, const std::vector<std::string>& texts, int fromSticker, ZolviFill how)
+std::vector<FilledPlace> FillStickers(Design& design, int kind, const std::vector<std::string>& texts, int fromSticker,
+                                      ZolviFill how)
 {
     std::vector<FilledPlace> places;
-    const std::vector<int> targets = Targets(kind, how);
+    const std::vector<int> targets = Targets(design, kind, how);
     if (targets.empty() || texts.empty())
         return places;
     places.reserve(texts.size());
     std::size_t next = 0;
-    int sheet = ShownSheet(kind);
-    std::size_t target = FirstTarget(targets, kind, how, fromSticker);
+    int sheet = ShownSheet(design, kind);
+    std::size_t target = FirstTarget(design, targets, kind, how, fromSticker);
     while (next < texts.size()) {
-        if (sheet >= SheetCount(kind))
-            AddSheet(kind);
-        std::vector<PieceDesign> design = SheetDesign(kind, sheet);
+        if (sheet >= SheetCount(design, kind))
+            AddSheet(design, kind);
+        std::vector<PieceDesign> stickers = SheetDesign(design, kind, sheet);
         for (; target < targets.size() && next < texts.size(); ++target, ++next) {
-            design[static_cast<std::size_t>(targets[target])].text = texts[next];
+            stickers[static_cast<std::size_t>(targets[target])].text = texts[next];
             places.push_back({sheet, targets[target]});
         }
-        StoreSheetDesign(kind, sheet, design);
+        StoreSheetDesign(design, kind, sheet, stickers);
         target = 0;
         ++sheet;
     }
-    SetModified(kind, true);
+    RecordIn(design, kind)->m_bModified = 1;
     return places;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct Design;
+
 struct EntryIssue {
     enum class Kind { NotCp932, TooLong, OtherEncoding };
     int line = 0;
@@ -33,11 +35,11 @@ CheckedEntries PrepareEntries(const std::vector<ListEntry>& entries, BadEntries 
 // Zolvi two-text layouts: entries to the front parts only, or to front and back in turn.
 enum class ZolviFill { Fronts, FrontAndBack };
 
-// The sheets a fill of `entryCount` entries from sticker `fromSticker` (0-based) of the shown
-// sheet spans, counting the shown sheet.
-int SheetsNeeded(int kind, std::size_t entryCount, int fromSticker, ZolviFill how);
+// The sheets a fill of `design` on the sheet of `kind` with `entryCount` entries from sticker
+// `fromSticker` (0-based) of the shown sheet spans, counting the shown sheet.
+int SheetsNeeded(const Design& design, int kind, std::size_t entryCount, int fromSticker, ZolviFill how);
 // How many entries `sheets` sheets take from sticker `fromSticker` of the first of them.
-std::size_t EntriesWithin(int kind, int sheets, int fromSticker, ZolviFill how);
+std::size_t EntriesWithin(const Design& design, int kind, int sheets, int fromSticker, ZolviFill how);
 
 // A place a fill put an entry: the sheet (0-based) and the sticker of it.
 struct FilledPlace {
@@ -45,9 +47,9 @@ struct FilledPlace {
     int sticker = 0;
 };
 
-// Puts `texts` onto the stickers of the design of `kind` from sticker `fromSticker` of the shown
-// sheet on, in sticker order, then onto the sheets after it from their first sticker, adding sheets
-// after the last as needed; marks the design modified.
+// Puts `texts` onto the stickers of `design` on the sheet of `kind` from sticker `fromSticker` of
+// the shown sheet on, in sticker order, then onto the sheets after it from their first sticker,
+// adding sheets after the last as needed; marks the design modified.
 // Returns where each text went.
-std::vector<FilledPlace> FillStickers(int kind, const std::vector<std::string>& texts, int fromSticker,
+std::vector<FilledPlace> FillStickers(Design& design, int kind, const std::vector<std::string>& texts, int fromSticker,
                                       ZolviFill how);

@@ -65,16 +65,17 @@ RecoveryNote ReadNoteFile(const std::filesystem::path& file)
     return ReadNote(ReadFileBytes(file, kMaxNoteBytes).value_or(std::string()));
 }
 
-std::optional<std::string> WriteRecovery(const std::filesystem::path& design, int kind, const RecoveryNote& note)
+std::optional<std::string> WriteRecovery(const std::filesystem::path& file, const Design& design, int kind,
+                                         const RecoveryNote& note)
 {
-    const std::string shown = design.string();
-    if (std::optional<std::string> refusal = SaveRefusal(kind, shown))
+    const std::string shown = file.string();
+    if (std::optional<std::string> refusal = SaveRefusal(design, kind, shown))
         return refusal;
     std::error_code ignored;
-    std::filesystem::create_directories(design.parent_path(), ignored);
-    if (int error = WriteFileAtomically(RecoveryNotePath(design), NoteBytes(note)))
-        return WriteErrorMessage(RecoveryNotePath(design).string(), error);
-    if (int error = WriteDesignWithSheets(design, kind, DesignFileBytes(kind)))
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (int error = WriteFileAtomically(RecoveryNotePath(file), NoteBytes(note)))
+        return WriteErrorMessage(RecoveryNotePath(file).string(), error);
+    if (int error = WriteDesignWithSheets(file, design, kind, DesignFileBytes(design, kind)))
         return WriteErrorMessage(shown, error);
     return std::nullopt;
 }

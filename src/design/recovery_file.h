@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct Design;
+
 struct RecoveryNote {
     std::string originalPath;  // UTF-8; empty for a design never saved
     std::string sheetCode;
@@ -28,9 +30,10 @@ RecoveryNote ReadNote(const std::string& bytes);
 // most kMaxNoteBytes, which is never waited on.
 RecoveryNote ReadNoteFile(const std::filesystem::path& file);
 
-// Writes the current design of `kind` and its note, each whole or not at all; the design's
-// modified flag is left as it is. The message of what failed, or nothing.
-std::optional<std::string> WriteRecovery(const std::filesystem::path& design, int kind, const RecoveryNote& note);
+// Writes `design` on the sheet of `kind` to `file` and its note, each whole or not at all; the
+// design's modified flag is left as it is. The message of what failed, or nothing.
+std::optional<std::string> WriteRecovery(const std::filesystem::path& file, const Design& design, int kind,
+                                         const RecoveryNote& note);
 // Removes a recovery design file and its note.
 void RemoveRecovery(const std::filesystem::path& design);
 

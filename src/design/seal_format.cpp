@@ -50,18 +50,18 @@ void ResetSheetDesign(Record& record)
 }
 }  // namespace
 
-void CSealFormat::ResetDesign()
+void CSealFormat::ResetDesign() { ClearDesign(OpenDesign()); }
+
+void ClearDesign(Design& design)
 {
-    s_nTextColour = 102;
-    s_bBold = 0;
-    s_nJapaneseFace = 0;
-    s_nLatinFace = 1;
-    s_bLatinFace = 0;
-    ResetSheets(kKindOrvanel);
-    ResetSheets(kKindZolvi);
-    ResetSheetDesign(Orvanel());
-    ResetSheetDesign(Zolvi());
-    OtherFace().clear();
+    for (SettingIndex setting :
+         {kSettingTextColour, kSettingBold, kSettingJapaneseFace, kSettingLatinFace, kSettingLatinSample})
+        design.settings[setting] = kStartingSettings[setting];
+    ResetSheets(design, kKindOrvanel);
+    ResetSheets(design, kKindZolvi);
+    ResetSheetDesign(design.orvanel);
+    ResetSheetDesign(design.zolvi);
+    design.otherFace.clear();
 }
 
 bool CSealFormat::IsModified(int kind)
@@ -90,15 +90,17 @@ DesignLook LookOfSettings(const SettingValues& settings)
                       settings[kSettingLatinSample] != 0};
 }
 
-void UseFormat(const CatalogEntry& entry)
+void UseFormat(const CatalogEntry& entry) { UseFormat(OpenDesign(), entry); }
+
+void UseFormat(Design& design, const CatalogEntry& entry)
 {
-    ResetSheets(IsZolvi(entry) ? kKindZolvi : kKindOrvanel);
+    ResetSheets(design, IsZolvi(entry) ? kKindZolvi : kKindOrvanel);
     if (IsZolvi(entry)) {
-        CSealFormat::Zolvi().Reset();
-        CSealFormat::Zolvi().CopyFrom(AsZolvi(entry));
+        design.zolvi.Reset();
+        design.zolvi.CopyFrom(AsZolvi(entry));
     } else {
-        CSealFormat::Orvanel().Reset();
-        CSealFormat::Orvanel().CopyFrom(AsOrvanel(entry));
+        design.orvanel.Reset();
+        design.orvanel.CopyFrom(AsOrvanel(entry));
     }
 }
 

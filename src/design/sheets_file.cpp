@@ -29,7 +29,7 @@
 #include "design/sheets_file.h"
 
 #include "design/design_record.h"
-#include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "format/format_blocks.h"
 #include "platform/file_bytes.h"
 #include "platform/folder_lock.h"
@@ -235,11 +235,11 @@ namespace {
 
 // The magic, and for a design kind the head: version, kind, the hash of the design file, the
 // product code, the stickers a sheet and the sheets that follow. False for no design kind.
-bool PutHead(std::string& out, int kind, const std::string& designBytes)
+bool PutHead(std::string& out, const Design& design, int kind, const std::string& designBytes)
 {
     out.append(kMagic, kMagicLength);
-    const SealDataCommon* record = RecordOf(kind);
-    const std::vector<SealPiece>* pieces = PiecesOf(kind);
+    const SealDataCommon* record = RecordIn(design, kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     if (!record || !pieces)
         return false;
     Put<std::uint16_t>(out, kVersion);
@@ -248,20 +248,20 @@ bool PutHead(std::string& out, int kind, const std::string& designBytes)
     Put<std::uint8_t>(out, static_cast<std::uint8_t>(record->m_strCode.size()));
     out += record->m_strCode;
     Put<std::uint16_t>(out, static_cast<std::uint16_t>(pieces->size()));
-    Put<std::uint16_t>(out, static_cast<std::uint16_t>(SheetCount(kind) - 1));
+    Put<std::uint16_t>(out, static_cast<std::uint16_t>(SheetCount(design, kind) - 1));
     return true;
 }
 
 }  // namespace
 
-std::size_t CompanionBytes(int kind)
+std::size_t CompanionBytes(const Design& design, int kind)
 {
     // Measured by writing each part as the writer does, one sticker at a time.
     std::string part;
-    PutHead(part, kind, std::string());
+    PutHead(part, design, kind, std::string());
     std::size_t bytes = part.size();
-    for (int sheet = 1; sheet < SheetCount(kind); ++sheet)
-        for (const PieceDesign& piece : SheetDesign(kind, sheet)) {
+    for (int sheet = 1; sheet < SheetCount(design, kind); ++sheet)
+        for (const PieceDesign& piece : SheetDesign(design, kind, sheet)) {
             part.clear();
             PutPiece(part, piece);
             bytes += part.size();
@@ -269,18 +269,18 @@ std::size_t CompanionBytes(int kind)
     return bytes;
 }
 
-bool SheetsFitCompanion(int kind)
+bool SheetsFitCompanion(const Design& design, int kind)
 {
-    return SheetCount(kind) <= kMaxSheets && CompanionBytes(kind) <= kMaxSheetsFileBytes;
+    return SheetCount(design, kind) <= kMaxSheets && CompanionBytes(design, kind) <= kMaxSheetsFileBytes;
 }
 
-std::string SheetsFileBytes(int kind, const std::string& designBytes)
+std::string SheetsFileBytes(const Design& design, int kind, const std::string& designBytes)
 {
     std::string out;
-    if (!PutHead(out, kind, designBytes))
+    if (!PutHead(out, design, kind, designBytes))
         return out;
-    for (int sheet = 1; sheet < SheetCount(kind); ++sheet)
-        for (const PieceDesign& piece : SheetDesign(kind, sheet))
+    for (int sheet = 1; sheet < SheetCount(design, kind); ++sheet)
+        for (const PieceDesign& piece : SheetDesign(design, kind, sheet))
             PutPiece(out, piece);
     return out;
 }
@@ -296,28 +296,29 @@ std::optional<std::vector<std::vector<PieceDesign>>> ReadSheetsFile(const std::s
     return std::move(c->sheets);
 }
 
-int WriteDesignWithSheets(const std::filesystem::path& design, int kind, const std::string& designBytes)
+int WriteDesignWithSheets(const std::filesystem::path& file, const Design& design, int kind,
+                          const std::string& designBytes)
 {
     // Another program saving in the folder waits its turn: two saves of one design never leave
     // one's design beside the other's companion, nor remove the companion the other just wrote.
-    const FolderLock turn(design.parent_path(), kSaveTurnWait);
+    const FolderLock turn(file.parent_path(), kSaveTurnWait);
     if (turn.Error())
         return turn.Error();
-    if (SheetCount(kind) < 2)
-        return WriteOneSheet(design, kind, designBytes);
-    const std::filesystem::path companion = CompanionPath(design);
+    if (SheetCount(design, kind) < 2)
+        return WriteOneSheet(file, kind, designBytes);
+    const std::filesystem::path companion = CompanionPath(file);
     const std::optional<std::string> oldCompanion = Previous(companion);
     PreparedFile sheets;
     PreparedFile first;
-    if (int error = PrepareFileAtomically(companion, SheetsFileBytes(kind, designBytes), sheets))
+    if (int error = PrepareFileAtomically(companion, SheetsFileBytes(design, kind, designBytes), sheets))
         return error;
-    if (int error = PrepareFileAtomically(design, designBytes, first)) {
+    if (int error = PrepareFileAtomically(file, designBytes, first)) {
         DiscardPreparedFile(sheets);
         return error;
     }
     std::error_code ignored;
     if (oldCompanion) {
-        if (int error = WriteFileAtomically(CompanionBackupPath(design), *oldCompanion)) {
+        if (int error = WriteFileAtomically(CompanionBackupPath(file), *oldCompanion)) {
             DiscardPreparedFile(sheets);
             DiscardPreparedFile(first);
             return error;
@@ -325,28 +326,28 @@ int WriteDesignWithSheets(const std::filesystem::path& design, int kind, const s
     }
     if (int error = CommitPreparedFile(sheets)) {
         DiscardPreparedFile(first);
-        std::filesystem::remove(CompanionBackupPath(design), ignored);
+        std::filesystem::remove(CompanionBackupPath(file), ignored);
         return error;
     }
     if (int error = CommitPreparedFile(first)) {
-        PutBackCompanion(design, oldCompanion.has_value());
+        PutBackCompanion(file, oldCompanion.has_value());
         return error;
     }
-    std::filesystem::remove(CompanionBackupPath(design), ignored);
+    std::filesystem::remove(CompanionBackupPath(file), ignored);
     return 0;
 }
 
-bool OpenCompanion(const std::filesystem::path& design, const std::string& designBytes, int kind)
+bool OpenCompanion(const std::filesystem::path& file, const std::string& designBytes, Design& design, int kind)
 {
-    ResetSheets(kind);
-    SealDataCommon* record = RecordOf(kind);
-    const std::vector<SealPiece>* pieces = PiecesOf(kind);
+    ResetSheets(design, kind);
+    SealDataCommon* record = RecordIn(design, kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     std::error_code error;
-    if (!record || !pieces || !std::filesystem::exists(CompanionPath(design), error))
+    if (!record || !pieces || !std::filesystem::exists(CompanionPath(file), error))
         return true;
     // The copy kept while a save was under way holds the sheets when the save stopped halfway.
-    for (const std::filesystem::path& file : {CompanionPath(design), CompanionBackupPath(design)}) {
-        const std::optional<std::string> bytes = ReadFileBytes(file, kMaxSheetsFileBytes);
+    for (const std::filesystem::path& companion : {CompanionPath(file), CompanionBackupPath(file)}) {
+        const std::optional<std::string> bytes = ReadFileBytes(companion, kMaxSheetsFileBytes);
         if (!bytes)
             continue;
         std::optional<std::vector<std::vector<PieceDesign>>> sheets =
@@ -354,8 +355,8 @@ bool OpenCompanion(const std::filesystem::path& design, const std::string& desig
         if (!sheets)
             continue;
         for (std::vector<PieceDesign>& sheet : *sheets) {
-            AddSheet(kind);
-            StoreSheetDesign(kind, SheetCount(kind) - 1, sheet);
+            AddSheet(design, kind);
+            StoreSheetDesign(design, kind, SheetCount(design, kind) - 1, sheet);
         }
         record->m_bModified = 0;
         return true;

@@ -1,6 +1,7 @@
 #include "pages/autosave.h"
 
 #include "design/design_file.h"
+#include "design/design_value.h"
 #include "design/file_messages.h"
 #include "pages/design_commands.h"
 #include "wizard/design_history.h"
@@ -55,10 +56,10 @@ void CAutosave::WriteNow()
     }
     // A design that could not be saved is not kept either; the user learns why when saving.
     const int kind = m_pWizard->m_nKind;
-    if (SaveRefusal(kind, m_file.string()))
+    if (SaveRefusal(OpenDesign(), kind, m_file.string()))
         return;
     const std::optional<std::string> failure =
-        WriteRecovery(m_file, kind, {CurrentDesignFile().u8string(), g_strCurCode});
+        WriteRecovery(m_file, OpenDesign(), kind, {CurrentDesignFile().u8string(), g_strCurCode});
     // A state folder that cannot be written to would otherwise leave the user without copies
     // unawares; once a run is enough.
     if (failure && !m_bToldUnwritable) {

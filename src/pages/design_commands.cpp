@@ -1,6 +1,7 @@
 #include "pages/design_commands.h"
 
 #include "design/design_file.h"
+#include "design/design_value.h"
 #include "pages/design_of_kind.h"
 #include "pages/program_folder.h"
 #include "pages/sheet_map_pin.h"
@@ -58,7 +59,7 @@ void OnOpenDesign(CWizardPageDlg* page)
 bool OpenDesignPath(CWizardPageDlg* page, const std::filesystem::path& path)
 {
     TakeLabelSheets(page->m_pSheet->m_labelSheets);
-    const OpenDesignResult result = OpenDesignFile(path);
+    const OpenDesignResult result = OpenDesignFile(path, OpenDesign());
     if (!result.ok) {
         ShowMessage(page, result.error);
         return false;
@@ -88,7 +89,7 @@ void OnSaveDesign(CWizardPageDlg* page, int kind)
 
 bool SaveDesignPath(QWidget* owner, const std::filesystem::path& path, int kind)
 {
-    if (const std::optional<std::string> error = SaveDesignFile(path, kind)) {
+    if (const std::optional<std::string> error = SaveDesignFile(path, OpenDesign(), kind)) {
         ShowMessage(owner, *error);
         return false;
     }

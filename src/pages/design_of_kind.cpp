@@ -1,5 +1,6 @@
 #include "pages/design_of_kind.h"
 
+#include "design/design_value.h"
 #include "render/design_layout.h"
 #include "text/line_break_setting.h"
 

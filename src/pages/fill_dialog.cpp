@@ -2,6 +2,7 @@
 
 #include "design/design_record.h"
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/seal_format.h"
 #include "design/sheets_file.h"
 #include "design/sticker_number.h"
@@ -299,7 +300,8 @@ ListOptions FillDialog::Options() const
     options.hasHeader = m_header->isChecked();
     options.skipBlank = m_skipBlank->isChecked();
     // Enough for the most sheets a design holds, whichever parts take the entries.
-    options.maxEntries = EntriesWithin(m_nKind, kMaxSheets - ShownSheet(m_nKind), m_nFrom, ZolviFill::FrontAndBack);
+    options.maxEntries =
+        EntriesWithin(OpenDesign(), m_nKind, kMaxSheets - ShownSheet(m_nKind), m_nFrom, ZolviFill::FrontAndBack);
     return options;
 }
 
@@ -445,7 +447,7 @@ void FillDialog::ShowSummary()
         return;
     }
     const int sticker = StickerNumber(m_nKind, m_nFrom);
-    const int sheets = SheetsNeeded(m_nKind, count, m_nFrom, How());
+    const int sheets = SheetsNeeded(OpenDesign(), m_nKind, count, m_nFrom, How());
     // A design keeps no more sheets than its companion file can hold.
     if (ShownSheet(m_nKind) + sheets > kMaxSheets) {
         m_fill->setEnabled(false);

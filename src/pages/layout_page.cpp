@@ -3,6 +3,7 @@
 #include "controls/font_button.h"
 #include "controls/image_button.h"
 #include "controls/layout_font_static.h"
+#include "design/design_value.h"
 #include "format/sheet_rules.h"
 #include "pages/data_folder_check.h"
 #include "pages/font_colour_dialog.h"

@@ -3,6 +3,7 @@
 #include "controls/control_factory.h"
 #include "controls/font_button.h"
 #include "controls/layout_font_static.h"
+#include "design/design_value.h"
 #include "design/seal_format.h"
 #include "format/load_formats.h"
 #include "pages/data_folder_check.h"

@@ -1,6 +1,7 @@
 #include "pages/print_sheet.h"
 
 #include "design/design_sheets.h"
+#include "design/design_value.h"
 #include "design/seal_format.h"
 #include "format/label_sheet.h"
 #include "format/sheet_rules.h"

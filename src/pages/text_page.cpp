@@ -5,6 +5,7 @@
 #include "controls/layout_font_static.h"
 #include "controls/scroll_lb.h"
 #include "design/design_record.h"
+#include "design/design_value.h"
 #include "design/sticker_number.h"
 #include "format/label_sheet.h"
 #include "format/load_formats.h"
@@ -363,7 +364,7 @@ void CTextEntryPage::OnFill()
     DesignHistory& history = m_pSheet->History();
     history.Settle();
     SheetsState before = TakeSheets(m_nKind);
-    FillStickers(m_nKind, dialog.Texts(), from, dialog.How());
+    FillStickers(OpenDesign(), m_nKind, dialog.Texts(), from, dialog.How());
     RecordSheetsStep(history, m_nKind, m_nTemplateId, QStringLiteral("リスト・連番で入力"), std::move(before));
     OnDesignRestored();
 }

@@ -73,7 +73,7 @@ protected:
         CSealFormat::s_nLayoutMode = 146;
         const fs::path file = m_root / "designs" / "z.zvd";
         fs::create_directories(file.parent_path());
-        EXPECT_EQ(SaveDesignFile(file, kKindZolvi), std::nullopt);
+        EXPECT_EQ(SaveDesignFile(file, OpenDesign(), kKindZolvi), std::nullopt);
         CSealFormat::ResetAll();
         ClearCatalog();
         return file;
@@ -212,7 +212,7 @@ TEST_F(HeadlessTest, LayoutKeepsWordsWholeUnlessPlainBreaksAreAskedFor)
     CSealFormat::s_nLayoutMode = 187;
     const fs::path file = m_root / "designs" / "words.zvd";
     fs::create_directories(file.parent_path());
-    ASSERT_EQ(SaveDesignFile(file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(file, OpenDesign(), kKindOrvanel), std::nullopt);
     CSealFormat::ResetAll();
 
     ASSERT_EQ(Run({"--info", "--layout", file.string()}, m_program), 0) << m_err.str();
@@ -543,7 +543,7 @@ protected:
         CSealFormat::s_nLayoutMode = 187;
         m_design = m_root / "designs" / "six.zvd";
         fs::create_directories(m_design.parent_path());
-        ASSERT_EQ(SaveDesignFile(m_design, kKindOrvanel), std::nullopt);
+        ASSERT_EQ(SaveDesignFile(m_design, OpenDesign(), kKindOrvanel), std::nullopt);
     }
 
     int Export(const fs::path& out, const std::string& options, const std::string& input = "")
@@ -720,7 +720,7 @@ TEST_F(FillCommandTest, EverySheetOfASavedDesignIsExported)
         }
         CSealFormat::Orvanel().m_pieces[5].m_strText = text;
     }
-    ASSERT_EQ(SaveDesignFile(m_design, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_design, OpenDesign(), kKindOrvanel), std::nullopt);
     const fs::path pdf = m_root / "three.pdf";
     ASSERT_EQ(Export(pdf, ""), 0) << m_stderr;
     const std::vector<std::string> pages = PdfPages(pdf);
@@ -817,7 +817,7 @@ TEST_F(LabelSheetCommandTest, ADesignOnALabelSheetOpensWithItsTemplate)
     CSealFormat::Orvanel().m_pieces[0].m_strText = "R40";
     const fs::path design = m_root / "designs" / "round.zvd";
     fs::create_directories(design.parent_path());
-    ASSERT_EQ(SaveDesignFile(design, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(design, OpenDesign(), kKindOrvanel), std::nullopt);
     CSealFormat::ResetAll();
     ClearCatalog();
 

@@ -10,7 +10,7 @@ class DesignReadTest : public DesignFileTest {};
 
 TEST_F(DesignReadTest, ASheetTheCatalogLacksIsNamedInAWarning)
 {
-    const OpenDesignResult missing = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd");
+    const OpenDesignResult missing = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design);
     ASSERT_TRUE(missing.ok) << missing.error;
     EXPECT_EQ(missing.designKind, kKindOrvanel);
     EXPECT_EQ(missing.warning, MissingSheetMessage("F-12"));
@@ -18,19 +18,19 @@ TEST_F(DesignReadTest, ASheetTheCatalogLacksIsNamedInAWarning)
     CSealData2 listed;
     listed.m_strCode = "M100AA00";
     g_sealCatalog.emplace_back(listed);
-    EXPECT_EQ(OpenDesignBytes(Fixture{}.Bytes(), "a.zvd").warning, "");
+    EXPECT_EQ(OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design).warning, "");
 }
 
 TEST_F(DesignReadTest, OrvanelVariantRestoresSettingsRecordAndStickers)
 {
-    const OpenDesignResult r = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd");
+    const OpenDesignResult r = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.variant, DesignVariant::Orvanel);
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_TRUE(r.advance);
-    EXPECT_EQ(CurrentSettings(), (SettingValues{138, 162, 145, 103, 1, 2, 3, 1, 153}));
+    EXPECT_EQ(m_design.settings, (SettingValues{138, 162, 145, 103, 1, 2, 3, 1, 153}));
 
-    const CSealData2& o = CSealFormat::Orvanel();
+    const CSealData2& o = m_design.orvanel;
     EXPECT_EQ(o.m_strCode, "M100AA00");
     EXPECT_EQ(o.m_strFindCode, "F-12");
     EXPECT_EQ(o.m_strPieceSize, "40x20mm");
@@ -85,12 +85,12 @@ TEST_F(DesignReadTest, ZolviVariantTakesItsKindFromTheFlagByte)
         Fixture f;
         f.layout = Fixture::kZolvi;
         f.opening = c.opening;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "z.zvd");
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "z.zvd", m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::Zolvi);
         EXPECT_EQ(r.designKind, kKindZolvi);
         EXPECT_TRUE(r.advance);
-        const CSealData3& z = CSealFormat::Zolvi();
+        const CSealData3& z = m_design.zolvi;
         EXPECT_EQ(z.m_nKind, c.kind);
         EXPECT_EQ(z.m_nPreviewScale, 2);
         EXPECT_EQ(z.m_nDefaultSize, 100);
@@ -120,16 +120,16 @@ TEST_F(DesignReadTest, OldOrvanelTakesTheOutlineFromItsCatalogSheet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         g_sealCatalog = c.catalog;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd");
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::OldOrvanel);
         EXPECT_EQ(r.designKind, c.kind);
         EXPECT_EQ(r.advance, c.kind != kKindNone);
-        EXPECT_EQ(g_strCurCode, "M100AA00");
+        EXPECT_EQ(m_design.code, "M100AA00");
         // What was read is kept either way.
-        EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, "A\nB\n");
-        EXPECT_EQ(CSealFormat::Orvanel().m_nOutlineRound, c.outlineRound);
-        EXPECT_EQ(CSealFormat::Orvanel().m_nDefaultSize, 120);
+        EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "A\nB\n");
+        EXPECT_EQ(m_design.orvanel.m_nOutlineRound, c.outlineRound);
+        EXPECT_EQ(m_design.orvanel.m_nDefaultSize, 120);
     }
 }
 
@@ -153,11 +153,11 @@ TEST_F(DesignReadTest, OldZolviTakesKindPreviewsAndOutlinesFromItsCatalogSheet)
         g_sealCatalog = c.catalog;
         for (auto& entry : g_sealCatalog)
             std::visit([](auto& sheet) { sheet.m_strCode = "M001AA00"; }, entry);
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd");
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::OldZolvi);
         EXPECT_EQ(r.designKind, c.kind);
-        const CSealData3& z = CSealFormat::Zolvi();
+        const CSealData3& z = m_design.zolvi;
         EXPECT_EQ(z.m_nKind, c.nKind);
         EXPECT_EQ(z.m_nDefaultSize, 100);
         EXPECT_EQ(z.m_pieces[0].m_strText, "A\nB");
@@ -186,9 +186,9 @@ TEST_F(DesignReadTest, OldZolviKindFollowsTheCode)
         f.layout = Fixture::kOldZolvi;
         f.code = code;
         g_sealCatalog = {SampleZolvi(code)};
-        ASSERT_TRUE(OpenDesignBytes(f.Bytes(), "old.zvd").ok);
+        ASSERT_TRUE(OpenDesignBytes(f.Bytes(), "old.zvd", m_design).ok);
         const bool kind5 = code == "M002AA00" || code == "M004AA00";
-        EXPECT_EQ(CSealFormat::Zolvi().m_nKind, kind5 ? 5 : 4) << code;
+        EXPECT_EQ(m_design.zolvi.m_nKind, kind5 ? 5 : 4) << code;
     }
 }
 
@@ -207,15 +207,15 @@ TEST_F(DesignReadTest, FirstVersionTakesTheSheetFromItsFamilyAndTheTextsFromTheF
     // Colour 255 (0x0000ff), spare 5, "ソ表" with their 0x5C trail bytes, rest of line ignored;
     // then near-white; the third sticker has no entry and keeps its new values.
     const std::string entries = "255\t5\t4\t\x83\x5C\x95\x5C ignored\n16777214\t0\t0\t\n";
-    const OpenDesignResult r = OpenDesignBytes(FirstVersionBytes(138, entries), "v1.zvd");
+    const OpenDesignResult r = OpenDesignBytes(FirstVersionBytes(138, entries), "v1.zvd", m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.variant, DesignVariant::FirstVersion);
     EXPECT_EQ(r.designKind, kKindZolvi);
     EXPECT_TRUE(r.advance);
-    EXPECT_EQ(g_strCurCode, "M001AA00");
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 0);  // the other face of the first version is gone
-    EXPECT_EQ(CSealFormat::s_nTextColour, 104);
-    const CSealData3& z = CSealFormat::Zolvi();
+    EXPECT_EQ(m_design.code, "M001AA00");
+    EXPECT_EQ(m_design.settings[kSettingJapaneseFace], 0);  // the other face of the first version is gone
+    EXPECT_EQ(m_design.settings[kSettingTextColour], 104);
+    const CSealData3& z = m_design.zolvi;
     EXPECT_EQ(z.m_nKind, 5);
     EXPECT_EQ(z.m_nSpare29, 9);
     EXPECT_EQ(z.m_nReserved[0], 11);
@@ -236,8 +236,8 @@ TEST_F(DesignReadTest, FirstVersionColoursOutsideTheTableMeanNone)
 {
     g_sealCatalog = {SampleZolvi("M000AA00", 3, 4)};
     const std::string entries = "0\t0\t0\t\n8421376\t0\t0\t\n123\t0\t0\t\n";  // black, 0x808000, other
-    ASSERT_TRUE(OpenDesignBytes(FirstVersionBytes(137, entries), "v1.zvd").ok);
-    const CSealData3& z = CSealFormat::Zolvi();
+    ASSERT_TRUE(OpenDesignBytes(FirstVersionBytes(137, entries), "v1.zvd", m_design).ok);
+    const CSealData3& z = m_design.zolvi;
     EXPECT_EQ(z.m_pieces[0].m_nTextColour, 102);
     EXPECT_EQ(z.m_pieces[1].m_nTextColour, 113);
     EXPECT_EQ(z.m_pieces[2].m_nTextColour, kNoTextColour);
@@ -246,7 +246,7 @@ TEST_F(DesignReadTest, FirstVersionColoursOutsideTheTableMeanNone)
 TEST_F(DesignReadTest, FirstVersionWithoutAZolviSheetKeepsOnlyTheSettings)
 {
     FillCurrentDesign();
-    const CSealData3 zolviBefore = CSealFormat::Zolvi();
+    const CSealData3 zolviBefore = m_design.zolvi;
     const struct {
         const char* name;
         int oldSheetType;
@@ -263,14 +263,15 @@ TEST_F(DesignReadTest, FirstVersionWithoutAZolviSheetKeepsOnlyTheSettings)
         for (auto& entry : g_sealCatalog)
             if (!IsZolvi(entry))
                 std::get<CSealData2>(entry).m_strCode = "M002AA00";
-        const OpenDesignResult r = OpenDesignBytes(FirstVersionBytes(c.oldSheetType, "0\t0\t0\t\n"), "v1.zvd");
+        const OpenDesignResult r =
+            OpenDesignBytes(FirstVersionBytes(c.oldSheetType, "0\t0\t0\t\n"), "v1.zvd", m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.designKind, kKindNone);
         EXPECT_FALSE(r.advance);
-        EXPECT_EQ(g_strCurCode, c.code);
-        EXPECT_EQ(CSealFormat::s_nOldSheetType, c.oldSheetType);
-        EXPECT_EQ(CSealFormat::Zolvi().m_pieces[1].m_strText, zolviBefore.m_pieces[1].m_strText);
-        EXPECT_EQ(CSealFormat::Zolvi().m_nReserved, zolviBefore.m_nReserved);
+        EXPECT_EQ(m_design.code, c.code);
+        EXPECT_EQ(m_design.settings[kSettingSheetType], c.oldSheetType);
+        EXPECT_EQ(m_design.zolvi.m_pieces[1].m_strText, zolviBefore.m_pieces[1].m_strText);
+        EXPECT_EQ(m_design.zolvi.m_nReserved, zolviBefore.m_nReserved);
     }
 }
 
@@ -293,13 +294,13 @@ TEST_F(DesignReadTest, OtherFaceNamesKeepTheirSpacesAndOlderItemsStillRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CSealFormat::OtherFace() = "Previous Face";
+        m_design.otherFace = "Previous Face";
         Fixture f;
         f.faceItem = c.item;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "face.zvd");
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "face.zvd", m_design);
         ASSERT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(CSealFormat::OtherFace(), c.face);
-        EXPECT_EQ(CSealFormat::Orvanel().m_strCode, "M100AA00");
+        EXPECT_EQ(m_design.otherFace, c.face);
+        EXPECT_EQ(m_design.orvanel.m_strCode, "M100AA00");
     }
 }
 
@@ -327,7 +328,7 @@ TEST_F(DesignReadTest, WhatIsNoDesignFileIsTurnedAwayAndChangesNothing)
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     for (const std::string& bytes : cases) {
-        const OpenDesignResult r = OpenDesignBytes(bytes, "x.zvd");
+        const OpenDesignResult r = OpenDesignBytes(bytes, "x.zvd", m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "Velmaroの保存ファイルではありません。");
         EXPECT_FALSE(r.advance);
@@ -384,7 +385,7 @@ TEST_F(DesignReadTest, DamagedFilesAreRefusedAndTheDesignStaysAsItWas)
     const std::string before = DesignSnapshot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OpenDesignResult r = OpenDesignBytes(c.bytes, "/home/u/data/a.zvd");
+        const OpenDesignResult r = OpenDesignBytes(c.bytes, "/home/u/data/a.zvd", m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "/home/u/data/a.zvd は壊れているため、読み込めません。");
         EXPECT_EQ(DesignSnapshot(), before);
@@ -404,10 +405,10 @@ TEST_F(DesignReadTest, EveryTruncationOfAFileIsRefused)
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     for (const std::string& file : files) {
-        ASSERT_TRUE(OpenDesignBytes(file, "whole.zvd").ok);
+        ASSERT_TRUE(OpenDesignBytes(file, "whole.zvd", m_design).ok);
         FillCurrentDesign();
         for (std::size_t length = 0; length < file.size(); ++length) {
-            const OpenDesignResult r = OpenDesignBytes(file.substr(0, length), "cut.zvd");
+            const OpenDesignResult r = OpenDesignBytes(file.substr(0, length), "cut.zvd", m_design);
             ASSERT_FALSE(r.ok) << "length " << length << " of " << file.size();
             ASSERT_EQ(DesignSnapshot(), before) << "length " << length;
         }
@@ -424,11 +425,13 @@ TEST_F(DesignReadTest, FirstVersionCutInsideAnEntryIsRefused)
     for (std::size_t length = 0; length < file.size(); ++length) {
         if (length == entryStart)
             continue;  // the sticker part may end between entries
-        EXPECT_FALSE(OpenDesignBytes(file.substr(0, length), "v1.zvd").ok) << length;
+        EXPECT_FALSE(OpenDesignBytes(file.substr(0, length), "v1.zvd", m_design).ok) << length;
         EXPECT_EQ(DesignSnapshot(), before);
     }
-    EXPECT_FALSE(OpenDesignBytes(FirstVersionBytes(137, "0\t0\t1000\t" + std::string(1000, 'x') + "\n"), "v").ok);
-    EXPECT_TRUE(OpenDesignBytes(FirstVersionBytes(137, "0\t0\t999\t" + std::string(999, 'x') + "\n"), "v").ok);
+    EXPECT_FALSE(
+        OpenDesignBytes(FirstVersionBytes(137, "0\t0\t1000\t" + std::string(1000, 'x') + "\n"), "v", m_design).ok);
+    EXPECT_TRUE(
+        OpenDesignBytes(FirstVersionBytes(137, "0\t0\t999\t" + std::string(999, 'x') + "\n"), "v", m_design).ok);
 }
 
 }  // namespace

@@ -126,10 +126,10 @@ protected:
         *m_report = SaveReport{};
         Child child([this, &fault] {
             fault();
-            const std::optional<std::string> message = SaveDesignFile(m_file, kKindOrvanel);
+            const std::optional<std::string> message = SaveDesignFile(m_file, m_design, kKindOrvanel);
             m_report->failed = message.has_value();
             std::strncpy(m_report->message, message.value_or("").c_str(), sizeof m_report->message - 1);
-            m_report->stillModified = CSealFormat::IsModified(kKindOrvanel);
+            m_report->stillModified = (m_design.orvanel.m_bModified != 0);
             m_report->done = true;
         });
         ASSERT_TRUE(child.Started());
@@ -144,10 +144,10 @@ protected:
         EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
     }
 
-    static void SetText(const std::string& text)
+    void SetText(const std::string& text)
     {
-        CSealFormat::Orvanel().m_pieces[0].m_strText = text;
-        CSealFormat::Orvanel().m_bModified = 1;
+        m_design.orvanel.m_pieces[0].m_strText = text;
+        m_design.orvanel.m_bModified = 1;
     }
 
     fs::path m_dir;
@@ -158,10 +158,10 @@ protected:
 TEST_F(DesignSaveFaultTest, WritesStoppingAfterAnyNumberOfBytesKeepThePreviousFile)
 {
     FillCurrentDesign();
-    const std::string previous = DesignFileBytes(kKindOrvanel);
+    const std::string previous = DesignFileBytes(m_design, kKindOrvanel);
     ASSERT_EQ(WriteFileAtomically(m_file, previous), 0);
     SetText("a new text, longer than the one saved before");
-    const std::string next = DesignFileBytes(kKindOrvanel);
+    const std::string next = DesignFileBytes(m_design, kKindOrvanel);
     const std::string told = m_file.string() + " に書き込めません。(ファイルが大きすぎます)";
 
     for (std::size_t limit = 0; limit < next.size(); ++limit) {
@@ -203,7 +203,7 @@ TEST_F(DesignSaveFaultTest, EachStepOfTheSaveFailingKeepsThePreviousFile)
          " は使用中または読み取り専用のため、書き込めません。"},
     };
     FillCurrentDesign();
-    const std::string previous = DesignFileBytes(kKindOrvanel);
+    const std::string previous = DesignFileBytes(m_design, kKindOrvanel);
     ASSERT_EQ(WriteFileAtomically(m_file, previous), 0);
     SetText("a new text");
     for (const auto& c : cases) {
@@ -220,12 +220,12 @@ TEST_F(DesignSaveFaultTest, KilledWhileSavingLeavesOneWholeDesign)
 {
     FillCurrentDesign();
     SetText("design A");
-    const std::string designA = DesignFileBytes(kKindOrvanel);
+    const std::string designA = DesignFileBytes(m_design, kKindOrvanel);
     SetText(std::string(600, 'B'));
-    const std::string designB = DesignFileBytes(kKindOrvanel);
+    const std::string designB = DesignFileBytes(m_design, kKindOrvanel);
     // Kills fall within a few saves' time, however slow saving is here (sanitizers, a busy disk).
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     const auto saveMicroseconds =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
     ASSERT_EQ(WriteFileAtomically(m_file, designA), 0);
@@ -240,7 +240,7 @@ TEST_F(DesignSaveFaultTest, KilledWhileSavingLeavesOneWholeDesign)
         Child saver([this] {
             for (int i = 1;; ++i) {
                 SetText(i % 2 == 0 ? "design A" : std::string(600, 'B'));
-                SaveDesignFile(m_file, kKindOrvanel);
+                SaveDesignFile(m_file, m_design, kKindOrvanel);
             }
         });
         ASSERT_TRUE(saver.Started());
@@ -261,8 +261,8 @@ TEST_F(DesignSaveFaultTest, KilledWhileSavingLeavesOneWholeDesign)
     // Temporaries of killed saves stay, but never in the way of the next save.
     EXPECT_LE(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), kills + 1);
     SetText("after the kills");
-    EXPECT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(m_file, kMaxDesignFileBytes), DesignFileBytes(kKindOrvanel));
+    EXPECT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(m_file, kMaxDesignFileBytes), DesignFileBytes(m_design, kKindOrvanel));
 }
 
 // Two programs saving one design at random moments, each its own version of it (of three, two or
@@ -271,20 +271,20 @@ TEST_F(DesignSaveFaultTest, KilledWhileSavingLeavesOneWholeDesign)
 TEST_F(DesignSaveFaultTest, TwoProcessesSavingOneDesignLeaveOneWholeDesign)
 {
     const std::vector<std::vector<std::string>> versions = {{"A1", "A2", "A3"}, {"C1"}, {"B1", "B2"}, {"D1"}};
-    const auto useVersion = [](const std::vector<std::string>& sheets) {
-        CSealFormat::Orvanel() = SampleOrvanel();
-        ResetSheets(kKindOrvanel);
+    const auto useVersion = [this](const std::vector<std::string>& sheets) {
+        m_design.orvanel = SampleOrvanel();
+        ResetSheets(m_design, kKindOrvanel);
         for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
             if (sheet > 0)
-                AddSheet(kKindOrvanel);
-            ShowSheet(kKindOrvanel, static_cast<int>(sheet));
+                AddSheet(m_design, kKindOrvanel);
+            ShowSheet(m_design, kKindOrvanel, static_cast<int>(sheet));
             SetText(sheets[sheet]);
         }
-        ShowSheet(kKindOrvanel, 0);
+        ShowSheet(m_design, kKindOrvanel, 0);
     };
     useVersion(versions[0]);
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     const int saveMicroseconds = static_cast<int>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
 
@@ -303,12 +303,12 @@ TEST_F(DesignSaveFaultTest, TwoProcessesSavingOneDesignLeaveOneWholeDesign)
             Child one([&] {
                 useVersion(first);
                 ::usleep(static_cast<useconds_t>(firstDelay));
-                ::_exit(SaveDesignFile(m_file, kKindOrvanel) ? 1 : 0);
+                ::_exit(SaveDesignFile(m_file, m_design, kKindOrvanel) ? 1 : 0);
             });
             Child two([&] {
                 useVersion(second);
                 ::usleep(static_cast<useconds_t>(secondDelay));
-                ::_exit(SaveDesignFile(m_file, kKindOrvanel) ? 1 : 0);
+                ::_exit(SaveDesignFile(m_file, m_design, kKindOrvanel) ? 1 : 0);
             });
             ASSERT_TRUE(one.Started() && two.Started());
             const int statusOne = one.Wait();
@@ -316,11 +316,11 @@ TEST_F(DesignSaveFaultTest, TwoProcessesSavingOneDesignLeaveOneWholeDesign)
             ASSERT_TRUE(WIFEXITED(statusOne) && WEXITSTATUS(statusOne) == 0) << "round " << round;
             ASSERT_TRUE(WIFEXITED(statusTwo) && WEXITSTATUS(statusTwo) == 0) << "round " << round;
         }
-        CSealFormat::ResetAll();
-        const OpenDesignResult opened = OpenDesignFile(m_file);
+        m_design = Design{};
+        const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
         std::vector<std::string> onDisk;
-        for (int sheet = 0; opened.ok && sheet < SheetCount(kKindOrvanel); ++sheet) {
-            std::string text = SheetDesign(kKindOrvanel, sheet)[0].text;
+        for (int sheet = 0; opened.ok && sheet < SheetCount(m_design, kKindOrvanel); ++sheet) {
+            std::string text = SheetDesign(m_design, kKindOrvanel, sheet)[0].text;
             if (!text.empty() && text.back() == '\n')
                 text.pop_back();  // the reader's line break after the first sheet's last line
             onDisk.push_back(text);
@@ -341,20 +341,20 @@ TEST_F(DesignSaveFaultTest, TwoProcessesSavingOneDesignLeaveOneWholeDesign)
 TEST_F(DesignSaveFaultTest, AFailingSaveOfSeveralSheetsKeepsBothPreviousFiles)
 {
     FillCurrentDesign();
-    AddSheet(kKindOrvanel);
-    AddSheet(kKindOrvanel);
-    ShowSheet(kKindOrvanel, 2);
+    AddSheet(m_design, kKindOrvanel);
+    AddSheet(m_design, kKindOrvanel);
+    ShowSheet(m_design, kKindOrvanel, 2);
     SetText("third sheet before");
-    ShowSheet(kKindOrvanel, 0);
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ShowSheet(m_design, kKindOrvanel, 0);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     const std::string design = ReadFileBytes(m_file, kMaxDesignFileBytes).value_or("");
     const std::string companion = ReadFileBytes(CompanionPath(m_file), kMaxSheetsFileBytes).value_or("");
     ASSERT_FALSE(companion.empty());
     SetText("first sheet after");
-    ShowSheet(kKindOrvanel, 2);
+    ShowSheet(m_design, kKindOrvanel, 2);
     SetText(std::string(300, 'C'));
-    const std::string nextDesign = DesignFileBytes(kKindOrvanel);
-    const std::size_t largest = std::max(nextDesign.size(), SheetsFileBytes(kKindOrvanel, nextDesign).size());
+    const std::string nextDesign = DesignFileBytes(m_design, kKindOrvanel);
+    const std::size_t largest = std::max(nextDesign.size(), SheetsFileBytes(m_design, kKindOrvanel, nextDesign).size());
 
     const auto expectBothPrevious = [&] {
         EXPECT_TRUE(m_report->failed);
@@ -379,14 +379,14 @@ TEST_F(DesignSaveFaultTest, AFailingSaveOfSeveralSheetsKeepsBothPreviousFiles)
 TEST_F(DesignSaveFaultTest, TheDesignRenameFailingAfterTheCompanionsPutsTheOldCompanionBack)
 {
     FillCurrentDesign();
-    AddSheet(kKindOrvanel);
-    const std::string oldCompanion = SheetsFileBytes(kKindOrvanel, "the design before");
+    AddSheet(m_design, kKindOrvanel);
+    const std::string oldCompanion = SheetsFileBytes(m_design, kKindOrvanel, "the design before");
     ASSERT_EQ(WriteFileAtomically(CompanionPath(m_file), oldCompanion), 0);
     fs::create_directories(m_file / "in the way");
     SetText("after");
 
-    EXPECT_NE(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_NE(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
+    EXPECT_TRUE((m_design.orvanel.m_bModified != 0));
     EXPECT_EQ(ReadFileBytes(CompanionPath(m_file), kMaxSheetsFileBytes).value_or("(none)"), oldCompanion);
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
 }

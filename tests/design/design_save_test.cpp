@@ -32,21 +32,21 @@ protected:
 TEST_F(DesignSaveTest, SavingWritesTheFileAndClearsOnlyThatKindsModifiedFlag)
 {
     FillCurrentDesign();
-    CSealFormat::Zolvi().m_bModified = 1;
+    m_design.zolvi.m_bModified = 1;
     const fs::path file = m_dir / "デザイン.zvd";
     ASSERT_EQ(WriteFileAtomically(file, "an older design"), 0);
 
-    EXPECT_EQ(SaveDesignFile(file, kKindOrvanel), std::nullopt);
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0);
-    EXPECT_EQ(CSealFormat::Zolvi().m_bModified, 1);
-    EXPECT_EQ(*ReadFileBytes(file, kMaxDesignFileBytes), DesignFileBytes(kKindOrvanel));
+    EXPECT_EQ(SaveDesignFile(file, m_design, kKindOrvanel), std::nullopt);
+    EXPECT_EQ(m_design.orvanel.m_bModified, 0);
+    EXPECT_EQ(m_design.zolvi.m_bModified, 1);
+    EXPECT_EQ(*ReadFileBytes(file, kMaxDesignFileBytes), DesignFileBytes(m_design, kKindOrvanel));
 
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "edited after saving";
-    const OpenDesignResult r = OpenDesignFile(file);
+    m_design.orvanel.m_pieces[0].m_strText = "edited after saving";
+    const OpenDesignResult r = OpenDesignFile(file, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, "before\n");
-    EXPECT_EQ(CSealFormat::OtherFace(), "Previous Face");
+    EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "before\n");
+    EXPECT_EQ(m_design.otherFace, "Previous Face");
 }
 
 TEST_F(DesignSaveTest, FailedSavesReportTheErrorAndKeepWhatWasThere)
@@ -59,23 +59,24 @@ TEST_F(DesignSaveTest, FailedSavesReportTheErrorAndKeepWhatWasThere)
         const char* name;
         fs::path target;
         int kind;
-        void (*change)();
+        void (*change)(Design&);
         std::string message;
     } cases[] = {
-        {"target is a folder: the rename fails", folderTarget, kKindZolvi, [] {},
+        {"target is a folder: the rename fails", folderTarget, kKindZolvi, [](Design&) {},
          folderTarget.string() + " に書き込めません。(フォルダーです)"},
-        {"folder missing", m_dir / "missing" / "a.zvd", kKindOrvanel, [] {},
+        {"folder missing", m_dir / "missing" / "a.zvd", kKindOrvanel, [](Design&) {},
          (m_dir / "missing" / "a.zvd").string() + " に書き込めません。(フォルダーが見つかりません)"},
         {"sticker text too long to read back", oldFile, kKindOrvanel,
-         [] { CSealFormat::Orvanel().m_pieces[1].m_strText = std::string(kMaxTextBytes + 1, 'x'); },
+         [](Design& d) { d.orvanel.m_pieces[1].m_strText = std::string(kMaxTextBytes + 1, 'x'); },
          oldFile.string() + " に保存できません。文字の多すぎるシールがあります。"},
         {"other typeface name too long to read back", oldFile, kKindZolvi,
-         [] { CSealFormat::OtherFace() = std::string(97, 'F'); },
+         [](Design& d) { d.otherFace = std::string(97, 'F'); },
          oldFile.string() + " に保存できません。その他の書体の名前が長すぎます。"},
-        {"sheet without a find code", oldFile, kKindZolvi, [] { CSealFormat::Zolvi().m_strFindCode.clear(); },
+        {"sheet without a find code", oldFile, kKindZolvi, [](Design& d) { d.zolvi.m_strFindCode.clear(); },
          oldFile.string() + " に保存できません。用紙の情報が不完全です。"},
-        {"no design kind", oldFile, kKindNone, [] {}, oldFile.string() + " に書き込めません。(Invalid argument)"},
-        {"read-only design file", readOnly, kKindOrvanel, [] {},
+        {"no design kind", oldFile, kKindNone, [](Design&) {},
+         oldFile.string() + " に書き込めません。(Invalid argument)"},
+        {"read-only design file", readOnly, kKindOrvanel, [](Design&) {},
          readOnly.string() + " は使用中または読み取り専用のため、書き込めません。"},
     };
     ASSERT_EQ(WriteFileAtomically(readOnly, "finished"), 0);
@@ -84,14 +85,14 @@ TEST_F(DesignSaveTest, FailedSavesReportTheErrorAndKeepWhatWasThere)
         SCOPED_TRACE(c.name);
         ASSERT_EQ(WriteFileAtomically(oldFile, "the old design"), 0);
         FillCurrentDesign();
-        CSealFormat::Zolvi().m_bModified = 1;
-        c.change();
+        m_design.zolvi.m_bModified = 1;
+        c.change(m_design);
 
-        EXPECT_EQ(SaveDesignFile(c.target, c.kind), c.message);
+        EXPECT_EQ(SaveDesignFile(c.target, m_design, c.kind), c.message);
         EXPECT_EQ(*ReadFileBytes(oldFile, kMaxDesignFileBytes), "the old design");
         EXPECT_TRUE(fs::is_directory(folderTarget / "inside"));
-        EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
-        EXPECT_EQ(CSealFormat::Zolvi().m_bModified, 1);
+        EXPECT_EQ(m_design.orvanel.m_bModified, 1);
+        EXPECT_EQ(m_design.zolvi.m_bModified, 1);
     }
     EXPECT_EQ(*ReadFileBytes(readOnly, kMaxDesignFileBytes), "finished");
     // Nothing but the old files and the folder: no temporary left behind.
@@ -103,11 +104,11 @@ TEST_F(DesignSaveTest, FilesThatCannotBeReadAreReportedAndChangeNothing)
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     const fs::path missing = m_dir / "見つからない.zvd";
-    OpenDesignResult r = OpenDesignFile(missing);
+    OpenDesignResult r = OpenDesignFile(missing, m_design);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, missing.string() + " が見つかりませんでした。");
 
-    r = OpenDesignFile(m_dir);
+    r = OpenDesignFile(m_dir, m_design);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, m_dir.string() + " を読み取れません。(フォルダーです)");
     EXPECT_EQ(DesignSnapshot(), before);
@@ -123,18 +124,18 @@ TEST_F(DesignSaveTest, OnlyRegularFilesOfADesignsSizeAreRead)
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // A whole design followed by padding: the reader would take the design and ignore the rest.
     const fs::path padded = m_dir / "padded.zvd";
-    std::string bytes = DesignFileBytes(kKindOrvanel);
+    std::string bytes = DesignFileBytes(m_design, kKindOrvanel);
     bytes.resize(kMaxDesignFileBytes + 1, '\n');
     ASSERT_EQ(WriteFileAtomically(padded, bytes), 0);
     for (const fs::path& file : {fifo, fs::path("/dev/zero"), padded}) {
         SCOPED_TRACE(file.string());
-        const OpenDesignResult r = OpenDesignFile(file);
+        const OpenDesignResult r = OpenDesignFile(file, m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, NotDesignFileMessage());
     }
     bytes.resize(kMaxDesignFileBytes);
     ASSERT_EQ(WriteFileAtomically(padded, bytes), 0);
-    EXPECT_TRUE(OpenDesignFile(padded).ok);
+    EXPECT_TRUE(OpenDesignFile(padded, m_design).ok);
     FillCurrentDesign();
     EXPECT_EQ(DesignSnapshot(), before);
 }
@@ -151,10 +152,10 @@ TEST_F(DesignSaveTest, SheetCodesThatAreNoCodesMakeTheFileDamaged)
         for (const auto& c : cases) {
             SCOPED_TRACE(c.code + " in kind " + std::to_string(kind));
             FillCurrentDesign();
-            (kind == kKindOrvanel ? static_cast<SealDataCommon&>(CSealFormat::Orvanel())
-                                  : static_cast<SealDataCommon&>(CSealFormat::Zolvi()))
+            (kind == kKindOrvanel ? static_cast<SealDataCommon&>(m_design.orvanel)
+                                  : static_cast<SealDataCommon&>(m_design.zolvi))
                 .m_strCode = c.code;
-            const OpenDesignResult r = OpenDesignBytes(DesignFileBytes(kind), "x.zvd");
+            const OpenDesignResult r = OpenDesignBytes(DesignFileBytes(m_design, kind), "x.zvd", m_design);
             EXPECT_EQ(r.ok, c.ok) << r.error;
             if (!c.ok) {
                 EXPECT_EQ(r.error, DamagedFileMessage("x.zvd"));

@@ -1,12 +1,11 @@
 #pragma once
-// Shared by the design-file tests: a clean design state per test, sample sheets, and a way to
+// Shared by the design-file tests: a design of their own per test, sample sheets, and a way to
 // tell whether the design changed.
 #include "design/design_file.h"
-#include "design/seal_format.h"
+#include "design/design_value.h"
 #include "format/catalog.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 inline SealPiece SamplePiece(int index)
@@ -60,41 +59,36 @@ inline CSealData3 SampleZolvi(const std::string& code = "M001AA00", int pieces =
     return r;
 }
 
-// Starts every test from a fresh program state and leaves none behind.
+// Every test works on a design of its own and starts and ends with an empty catalog.
 class DesignFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CSealFormat::ResetAll();
-        ClearCatalog();
-    }
-    void TearDown() override
-    {
-        CSealFormat::ResetAll();
-        ClearCatalog();
-    }
+    void SetUp() override { ClearCatalog(); }
+    void TearDown() override { ClearCatalog(); }
 
     // A design with something in every part, so that any change shows.
-    static void FillCurrentDesign()
+    void FillCurrentDesign()
     {
-        CSealFormat::Orvanel() = SampleOrvanel();
-        CSealFormat::Orvanel().m_pieces[0].m_strText = "before";
-        CSealFormat::Orvanel().m_bModified = 1;
-        CSealFormat::Zolvi() = SampleZolvi();
-        CSealFormat::Zolvi().m_pieces[1].m_strText = "zolvi before";
-        CSealFormat::Zolvi().m_nReserved = {1, 2, 3};
-        ApplySettings({140, 164, 149, 117, 1, 1, 3, 1, 155});
-        CSealFormat::OtherFace() = "Previous Face";
-        g_strCurCode = "PREVIOUS";
+        m_design.orvanel = SampleOrvanel();
+        m_design.orvanel.m_pieces[0].m_strText = "before";
+        m_design.orvanel.m_bModified = 1;
+        m_design.zolvi = SampleZolvi();
+        m_design.zolvi.m_pieces[1].m_strText = "zolvi before";
+        m_design.zolvi.m_nReserved = {1, 2, 3};
+        m_design.settings = SettingValues({140, 164, 149, 117, 1, 1, 3, 1, 155});
+        m_design.otherFace = "Previous Face";
+        m_design.code = "PREVIOUS";
     }
 
     // Everything a design file or the open procedure could touch.
-    static std::string DesignSnapshot()
+    std::string DesignSnapshot() const
     {
-        const CSealData2& o = CSealFormat::Orvanel();
-        const CSealData3& z = CSealFormat::Zolvi();
-        return DesignFileBytes(kKindOrvanel) + "|" + DesignFileBytes(kKindZolvi) + "|" + g_strCurCode + "|" +
-               std::to_string(o.m_bModified) + std::to_string(o.m_nKind) + std::to_string(z.m_bModified) +
-               std::to_string(z.m_nKind) + std::to_string(z.m_nReserved[0]) + std::to_string(z.m_nReserved[1]);
+        const CSealData2& o = m_design.orvanel;
+        const CSealData3& z = m_design.zolvi;
+        return DesignFileBytes(m_design, kKindOrvanel) + "|" + DesignFileBytes(m_design, kKindZolvi) + "|" +
+               m_design.code + "|" + std::to_string(o.m_bModified) + std::to_string(o.m_nKind) +
+               std::to_string(z.m_bModified) + std::to_string(z.m_nKind) + std::to_string(z.m_nReserved[0]) +
+               std::to_string(z.m_nReserved[1]);
     }
+
+    Design m_design;
 };

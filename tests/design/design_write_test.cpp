@@ -11,7 +11,7 @@ class DesignWriteTest : public DesignFileTest {};
 
 TEST_F(DesignWriteTest, OrvanelDesignIsWrittenByteForByte)
 {
-    CSealFormat::Orvanel() = SampleOrvanel(1);
+    m_design.orvanel = SampleOrvanel(1);
     const std::string expected = std::string("\0orvanelvectorzvd\0", 18) +
                                  "137\t161\t144\t102\t0\t0\t1\t0\t152\t"  // settings
                                  "0\t\t"                                   // no other typeface
@@ -23,19 +23,19 @@ TEST_F(DesignWriteTest, OrvanelDesignIsWrittenByteForByte)
                                  "-1\t-1\t91\t41\n\n"
                                  "0\t0\t90\t40\n\n1\t1\t89\t39\n\n2\t2\t88\t38\n\n"
                                  "6513507\t0\t-1\tffffff\t0\t0\t0\t\n";  // empty text: length 0, line feed
-    EXPECT_EQ(DesignFileBytes(kKindOrvanel), expected);
+    EXPECT_EQ(DesignFileBytes(m_design, kKindOrvanel), expected);
 }
 
 TEST_F(DesignWriteTest, ZolviDesignIsWrittenByteForByte)
 {
-    CSealFormat::Zolvi() = SampleZolvi("M001AA00", 1, 5);
-    CSealData3& z = CSealFormat::Zolvi();
+    m_design.zolvi = SampleZolvi("M001AA00", 1, 5);
+    CSealData3& z = m_design.zolvi;
     z.m_bFrame = 1;
     z.m_crFrame = 0x0000ff;
     z.m_pieces[0].m_strText = "A\r\nB";
     z.m_pieces[0].m_nTextColour = 105;
     z.m_pieces[0].m_nAlignH = 1;
-    CSealFormat::OtherFace() = "Noto Sans CJK JP";
+    m_design.otherFace = "Noto Sans CJK JP";
     const std::string expected = std::string("\x01zolvi2vectorzvd\0", 17) +
                                  "137\t161\t144\t102\t0\t0\t1\t0\t152\t"
                                  "16\tNoto Sans CJK JP\t"
@@ -51,7 +51,7 @@ TEST_F(DesignWriteTest, ZolviDesignIsWrittenByteForByte)
                                  "3\t3\t103\t53\n\n4\t4\t104\t54\n\n5\t5\t105\t55\n\n"
                                  "105\t0\t-1\tffffff\t1\t0\t3\tA\x0b"
                                  "B\n";
-    EXPECT_EQ(DesignFileBytes(kKindZolvi), expected);
+    EXPECT_EQ(DesignFileBytes(m_design, kKindZolvi), expected);
 }
 
 TEST_F(DesignWriteTest, ZolviFlagByteFollowsTheSheetKind)
@@ -61,8 +61,8 @@ TEST_F(DesignWriteTest, ZolviFlagByteFollowsTheSheetKind)
         char opening;
     } cases[] = {{0, '\x00'}, {4, '\x00'}, {5, '\x01'}};
     for (const auto& c : cases) {
-        CSealFormat::Zolvi() = SampleZolvi("M001AA00", 1, c.kind);
-        const std::string bytes = DesignFileBytes(kKindZolvi);
+        m_design.zolvi = SampleZolvi("M001AA00", 1, c.kind);
+        const std::string bytes = DesignFileBytes(m_design, kKindZolvi);
         EXPECT_EQ(bytes.substr(0, 17), std::string(1, c.opening) + std::string("zolvi2vectorzvd\0", 16));
     }
 }
@@ -82,8 +82,8 @@ TEST_F(DesignWriteTest, FilesBuiltByHandReadAndWriteBackUnchanged)
         f.opening = c.opening;
         f.faceItem = "16\tNoto Sans CJK JP\t";
         const std::string bytes = f.Bytes();
-        ASSERT_TRUE(OpenDesignBytes(bytes, "f.zvd").ok);
-        EXPECT_EQ(DesignFileBytes(c.kind), bytes);
+        ASSERT_TRUE(OpenDesignBytes(bytes, "f.zvd", m_design).ok);
+        EXPECT_EQ(DesignFileBytes(m_design, c.kind), bytes);
     }
 }
 
@@ -111,18 +111,18 @@ TEST_F(DesignWriteTest, StickerTextsComeBackAsEachKindDecodesThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CSealFormat::Orvanel() = SampleOrvanel(2);
-        CSealFormat::Zolvi() = SampleZolvi("M001AA00", 2, 5);
-        CSealFormat::Orvanel().m_pieces[0].m_strText = c.text;
-        CSealFormat::Zolvi().m_pieces[0].m_strText = c.text;
+        m_design.orvanel = SampleOrvanel(2);
+        m_design.zolvi = SampleZolvi("M001AA00", 2, 5);
+        m_design.orvanel.m_pieces[0].m_strText = c.text;
+        m_design.zolvi.m_pieces[0].m_strText = c.text;
         for (int kind : {kKindOrvanel, kKindZolvi}) {
-            const std::string written = DesignFileBytes(kind);
-            ASSERT_TRUE(OpenDesignBytes(written, "t.zvd").ok);
-            EXPECT_EQ(DesignFileBytes(kind), written);
+            const std::string written = DesignFileBytes(m_design, kind);
+            ASSERT_TRUE(OpenDesignBytes(written, "t.zvd", m_design).ok);
+            EXPECT_EQ(DesignFileBytes(m_design, kind), written);
         }
-        EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, c.orvanel);
-        EXPECT_EQ(CSealFormat::Zolvi().m_pieces[0].m_strText, c.zolvi);
-        EXPECT_EQ(CSealFormat::Orvanel().m_pieces[1].m_strText, "");
+        EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, c.orvanel);
+        EXPECT_EQ(m_design.zolvi.m_pieces[0].m_strText, c.zolvi);
+        EXPECT_EQ(m_design.orvanel.m_pieces[1].m_strText, "");
     }
 }
 

@@ -13,10 +13,10 @@ std::vector<ListEntry> Numbered(int count)
     return out;
 }
 
-std::vector<std::string> TextsOf(int kind, int sheet)
+std::vector<std::string> TextsOf(const Design& design, int kind, int sheet)
 {
     std::vector<std::string> out;
-    for (const PieceDesign& piece : SheetDesign(kind, sheet))
+    for (const PieceDesign& piece : SheetDesign(design, kind, sheet))
         out.push_back(piece.text);
     return out;
 }
@@ -58,33 +58,33 @@ class FillTest : public DesignFileTest {};
 
 TEST_F(FillTest, OrvanelFillStartsAtTheStickerAndAddsSheets)
 {
-    CSealFormat::Orvanel() = SampleOrvanel(6);
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "kept";
-    EXPECT_EQ(SheetsNeeded(kKindOrvanel, 0, 0, ZolviFill::Fronts), 1);
-    EXPECT_EQ(SheetsNeeded(kKindOrvanel, 6, 0, ZolviFill::Fronts), 1);
-    EXPECT_EQ(SheetsNeeded(kKindOrvanel, 95, 0, ZolviFill::Fronts), 16);
-    EXPECT_EQ(SheetsNeeded(kKindOrvanel, 11, 1, ZolviFill::Fronts), 2);
-    EXPECT_EQ(SheetsNeeded(kKindOrvanel, 12, 1, ZolviFill::Fronts), 3);
+    m_design.orvanel = SampleOrvanel(6);
+    m_design.orvanel.m_pieces[0].m_strText = "kept";
+    EXPECT_EQ(SheetsNeeded(m_design, kKindOrvanel, 0, 0, ZolviFill::Fronts), 1);
+    EXPECT_EQ(SheetsNeeded(m_design, kKindOrvanel, 6, 0, ZolviFill::Fronts), 1);
+    EXPECT_EQ(SheetsNeeded(m_design, kKindOrvanel, 95, 0, ZolviFill::Fronts), 16);
+    EXPECT_EQ(SheetsNeeded(m_design, kKindOrvanel, 11, 1, ZolviFill::Fronts), 2);
+    EXPECT_EQ(SheetsNeeded(m_design, kKindOrvanel, 12, 1, ZolviFill::Fronts), 3);
 
     const CheckedEntries checked = PrepareEntries(Numbered(12), BadEntries::Skip);
-    const std::vector<FilledPlace> places = FillStickers(kKindOrvanel, checked.texts, 1, ZolviFill::Fronts);
+    const std::vector<FilledPlace> places = FillStickers(m_design, kKindOrvanel, checked.texts, 1, ZolviFill::Fronts);
     ASSERT_EQ(places.size(), 12u);
     EXPECT_EQ(places[0].sheet, 0);
     EXPECT_EQ(places[0].sticker, 1);
     EXPECT_EQ(places[11].sheet, 2);
     EXPECT_EQ(places[11].sticker, 0);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 0);
-    EXPECT_EQ(TextsOf(kKindOrvanel, 0), (std::vector<std::string>{"kept", "e1", "e2", "e3", "e4", "e5"}));
-    EXPECT_EQ(TextsOf(kKindOrvanel, 1), (std::vector<std::string>{"e6", "e7", "e8", "e9", "e10", "e11"}));
-    EXPECT_EQ(TextsOf(kKindOrvanel, 2), (std::vector<std::string>{"e12", "", "", "", "", ""}));
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[1].m_strText, "e1");  // the shown sheet is the record
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 0);
+    EXPECT_EQ(TextsOf(m_design, kKindOrvanel, 0), (std::vector<std::string>{"kept", "e1", "e2", "e3", "e4", "e5"}));
+    EXPECT_EQ(TextsOf(m_design, kKindOrvanel, 1), (std::vector<std::string>{"e6", "e7", "e8", "e9", "e10", "e11"}));
+    EXPECT_EQ(TextsOf(m_design, kKindOrvanel, 2), (std::vector<std::string>{"e12", "", "", "", "", ""}));
+    EXPECT_EQ(m_design.orvanel.m_pieces[1].m_strText, "e1");  // the shown sheet is the record
+    EXPECT_TRUE((m_design.orvanel.m_bModified != 0));
 }
 
 TEST_F(FillTest, ZolviPairsTakeEntriesAsTheLayoutAsks)
 {
-    CSealFormat::Zolvi() = SampleZolvi("M001AA00", 6);
+    m_design.zolvi = SampleZolvi("M001AA00", 6);
     const struct {
         int layoutMode;
         ZolviFill how;
@@ -97,21 +97,21 @@ TEST_F(FillTest, ZolviPairsTakeEntriesAsTheLayoutAsks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layoutMode);
-        ResetSheets(kKindZolvi);
-        CSealFormat::Zolvi().ClearPieces();
-        CSealFormat::s_nLayoutMode = c.layoutMode;
+        ResetSheets(m_design, kKindZolvi);
+        m_design.zolvi.ClearPieces();
+        m_design.settings[kSettingLayoutMode] = c.layoutMode;
         const CheckedEntries checked = PrepareEntries(Numbered(6), BadEntries::Skip);
-        EXPECT_EQ(SheetsNeeded(kKindZolvi, 6, 0, c.how), c.sheets);
-        FillStickers(kKindZolvi, checked.texts, 0, c.how);
-        EXPECT_EQ(SheetCount(kKindZolvi), c.sheets);
-        EXPECT_EQ(TextsOf(kKindZolvi, 0), c.sheet0);
+        EXPECT_EQ(SheetsNeeded(m_design, kKindZolvi, 6, 0, c.how), c.sheets);
+        FillStickers(m_design, kKindZolvi, checked.texts, 0, c.how);
+        EXPECT_EQ(SheetCount(m_design, kKindZolvi), c.sheets);
+        EXPECT_EQ(TextsOf(m_design, kKindZolvi, 0), c.sheet0);
     }
 }
 
 // With the back part current, a fill that takes one entry a pair starts on that same sticker.
 TEST_F(FillTest, AZolviFillFromABackPartStartsOnItsSticker)
 {
-    CSealFormat::Zolvi() = SampleZolvi("M001AA00", 6);
+    m_design.zolvi = SampleZolvi("M001AA00", 6);
     const struct {
         int layoutMode;
         ZolviFill how;
@@ -123,63 +123,63 @@ TEST_F(FillTest, AZolviFillFromABackPartStartsOnItsSticker)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.layoutMode << (c.how == ZolviFill::Fronts ? " fronts" : " both"));
-        ResetSheets(kKindZolvi);
-        CSealFormat::Zolvi().ClearPieces();
-        CSealFormat::s_nLayoutMode = c.layoutMode;
+        ResetSheets(m_design, kKindZolvi);
+        m_design.zolvi.ClearPieces();
+        m_design.settings[kSettingLayoutMode] = c.layoutMode;
         const CheckedEntries checked = PrepareEntries(Numbered(2), BadEntries::Skip);
-        EXPECT_EQ(SheetsNeeded(kKindZolvi, 2, 3, c.how), 1);
-        FillStickers(kKindZolvi, checked.texts, 3, c.how);
-        EXPECT_EQ(SheetCount(kKindZolvi), 1);
-        EXPECT_EQ(TextsOf(kKindZolvi, 0), c.sheet0);
+        EXPECT_EQ(SheetsNeeded(m_design, kKindZolvi, 2, 3, c.how), 1);
+        FillStickers(m_design, kKindZolvi, checked.texts, 3, c.how);
+        EXPECT_EQ(SheetCount(m_design, kKindZolvi), 1);
+        EXPECT_EQ(TextsOf(m_design, kKindZolvi, 0), c.sheet0);
     }
 }
 
 TEST_F(FillTest, TenThousandEntriesFillManySheets)
 {
-    CSealFormat::Orvanel() = SampleOrvanel(40);
+    m_design.orvanel = SampleOrvanel(40);
     const CheckedEntries checked = PrepareEntries(Numbered(10000), BadEntries::Skip);
-    FillStickers(kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 250);
-    EXPECT_EQ(TextsOf(kKindOrvanel, 249).back(), "e10000");
+    FillStickers(m_design, kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 250);
+    EXPECT_EQ(TextsOf(m_design, kKindOrvanel, 249).back(), "e10000");
 }
 
 TEST_F(FillTest, SheetStoreShowsAddsAndRemovesSheets)
 {
-    CSealFormat::Orvanel() = SampleOrvanel(2);
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "one";
-    CSealFormat::Orvanel().m_pieces[0].m_nSize = 120;
-    EXPECT_EQ(SheetCount(kKindOrvanel), 1);
-    AddSheet(kKindOrvanel);
-    AddSheet(kKindOrvanel);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 1)[0], PieceDesignOf(SealPiece{}));  // an empty sheet
+    m_design.orvanel = SampleOrvanel(2);
+    m_design.orvanel.m_pieces[0].m_strText = "one";
+    m_design.orvanel.m_pieces[0].m_nSize = 120;
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
+    AddSheet(m_design, kKindOrvanel);
+    AddSheet(m_design, kKindOrvanel);
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_TRUE((m_design.orvanel.m_bModified != 0));
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 1)[0], PieceDesignOf(SealPiece{}));  // an empty sheet
 
-    ShowSheet(kKindOrvanel, 2);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 2);
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, "");
-    CSealFormat::Orvanel().m_pieces[1].m_strText = "three";
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 0)[0].text, "one");
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 0)[0].size, 120);
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 2)[1].text, "three");  // the shown sheet read from the record
+    ShowSheet(m_design, kKindOrvanel, 2);
+    EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 2);
+    EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "");
+    m_design.orvanel.m_pieces[1].m_strText = "three";
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 0)[0].text, "one");
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 0)[0].size, 120);
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2)[1].text, "three");  // the shown sheet read from the record
 
     // Removing the shown sheet shows its neighbour; removing one before it keeps the shown one.
-    RemoveSheet(kKindOrvanel, 1);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 2);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 1);
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[1].m_strText, "three");
-    RemoveSheet(kKindOrvanel, 1);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 0);
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, "one");
-    RemoveSheet(kKindOrvanel, 0);  // never the last one
-    EXPECT_EQ(SheetCount(kKindOrvanel), 1);
+    RemoveSheet(m_design, kKindOrvanel, 1);
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 2);
+    EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 1);
+    EXPECT_EQ(m_design.orvanel.m_pieces[1].m_strText, "three");
+    RemoveSheet(m_design, kKindOrvanel, 1);
+    EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 0);
+    EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "one");
+    RemoveSheet(m_design, kKindOrvanel, 0);  // never the last one
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
 
-    AddSheet(kKindOrvanel);
-    CSealFormat::ResetDesign();
-    EXPECT_EQ(SheetCount(kKindOrvanel), 1);
-    AddSheet(kKindOrvanel);
-    UseFormat(CatalogEntry(SampleOrvanel(4)));
-    EXPECT_EQ(SheetCount(kKindOrvanel), 1);
+    AddSheet(m_design, kKindOrvanel);
+    ClearDesign(m_design);
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
+    AddSheet(m_design, kKindOrvanel);
+    UseFormat(m_design, CatalogEntry(SampleOrvanel(4)));
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
 }
 
 }  // namespace

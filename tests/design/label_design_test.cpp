@@ -28,25 +28,25 @@ LabelGeometry EllipseLabels()
 class LabelDesignTest : public DesignFileTest {
 protected:
     // The design as saved: the label sheet chosen from the catalog, a text on its fifth label.
-    static std::string SavedBytes()
+    std::string SavedBytes()
     {
         AppendLabelSheets({EllipseLabels()}, g_sealCatalog);
-        g_strCurCode = CodeOf(g_sealCatalog.front());
-        UseFormat(g_sealCatalog.front());
-        CSealFormat::Orvanel().m_pieces[4].m_strText = cp932::FromUtf8("佐藤\n花子");
-        return DesignFileBytes(kKindOrvanel);
+        m_design.code = CodeOf(g_sealCatalog.front());
+        UseFormat(m_design, g_sealCatalog.front());
+        m_design.orvanel.m_pieces[4].m_strText = cp932::FromUtf8("佐藤\n花子");
+        return DesignFileBytes(m_design, kKindOrvanel);
     }
 };
 
 TEST_F(LabelDesignTest, ReopensOnTheSameTemplateWhenItIsListed)
 {
     const std::string bytes = SavedBytes();
-    CSealFormat::ResetAll();
-    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd");
+    m_design = Design{};
+    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_EQ(r.warning, "");
-    const CSealData2& o = CSealFormat::Orvanel();
+    const CSealData2& o = m_design.orvanel;
     ASSERT_TRUE(o.m_label);
     EXPECT_EQ(o.m_label->brand, "Herma");
     EXPECT_EQ(cp932::ToUtf8(o.m_pieces[4].m_strText).rfind("佐藤\n花子", 0), 0u);
@@ -55,15 +55,15 @@ TEST_F(LabelDesignTest, ReopensOnTheSameTemplateWhenItIsListed)
 TEST_F(LabelDesignTest, ReopensFromTheSavedGeometryWhenTheTemplateIsGone)
 {
     const std::string bytes = SavedBytes();
-    const CSealData2 saved = CSealFormat::Orvanel();
-    CSealFormat::ResetAll();
+    const CSealData2 saved = m_design.orvanel;
+    m_design = Design{};
     ClearCatalog();
-    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd");
+    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_TRUE(r.advance);
     EXPECT_EQ(r.warning, LabelFromFileMessage("8888"));
-    const CSealData2& o = CSealFormat::Orvanel();
+    const CSealData2& o = m_design.orvanel;
     EXPECT_FALSE(o.m_label);
     EXPECT_EQ(LabelShapeOf(o), LabelShape::Ellipse);
     ASSERT_TRUE(LabelPaper(o));
@@ -78,7 +78,7 @@ TEST_F(LabelDesignTest, ReopensFromTheSavedGeometryWhenTheTemplateIsGone)
     EXPECT_EQ(o.m_nOutlineRound, saved.m_nOutlineRound);
     EXPECT_EQ(cp932::ToUtf8(o.m_pieces[4].m_strText).rfind("佐藤\n花子", 0), 0u);
     // Saved again, the file is the same bytes: nothing of the label sheet was lost on the way.
-    EXPECT_EQ(DesignFileBytes(kKindOrvanel), bytes);
+    EXPECT_EQ(DesignFileBytes(m_design, kKindOrvanel), bytes);
 }
 
 }  // namespace

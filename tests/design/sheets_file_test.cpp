@@ -41,13 +41,13 @@ protected:
     }
 
     // An Orvanel design of three sheets, the second shown.
-    static void ThreeSheets()
+    void ThreeSheets()
     {
         FillCurrentDesign();
-        AddSheet(kKindOrvanel);
-        AddSheet(kKindOrvanel);
-        StoreSheetDesign(kKindOrvanel, 1, SheetOfTexts("second"));
-        StoreSheetDesign(kKindOrvanel, 2, SheetOfTexts("third"));
+        AddSheet(m_design, kKindOrvanel);
+        AddSheet(m_design, kKindOrvanel);
+        StoreSheetDesign(m_design, kKindOrvanel, 1, SheetOfTexts("second"));
+        StoreSheetDesign(m_design, kKindOrvanel, 2, SheetOfTexts("third"));
     }
 
     static std::string Bytes(const fs::path& file)
@@ -63,27 +63,27 @@ TEST_F(SheetsFileTest, ThreeSheetsSavedAndReopenedAreEqualFieldByField)
 {
     ThreeSheets();
     // As Orvanel files have always given texts back: with their final line feed.
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "before\n";
-    const std::string firstSheetAlone = DesignFileBytes(kKindOrvanel);
+    m_design.orvanel.m_pieces[0].m_strText = "before\n";
+    const std::string firstSheetAlone = DesignFileBytes(m_design, kKindOrvanel);
     std::vector<std::vector<PieceDesign>> saved;
     for (int sheet = 0; sheet < 3; ++sheet)
-        saved.push_back(SheetDesign(kKindOrvanel, sheet));
-    ShowSheet(kKindOrvanel, 1);
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
+        saved.push_back(SheetDesign(m_design, kKindOrvanel, sheet));
+    ShowSheet(m_design, kKindOrvanel, 1);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
+    EXPECT_FALSE((m_design.orvanel.m_bModified != 0));
     // NAME.zvd is the first sheet, byte for byte as a design of one sheet, whichever is shown.
     EXPECT_EQ(Bytes(m_file), firstSheetAlone);
     EXPECT_TRUE(fs::exists(CompanionPath(m_file)));
 
-    CSealFormat::ResetAll();
-    const OpenDesignResult opened = OpenDesignFile(m_file);
+    m_design = Design{};
+    const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
     ASSERT_TRUE(opened.ok) << opened.error;
-    ASSERT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 0);
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
+    ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 0);
+    EXPECT_FALSE((m_design.orvanel.m_bModified != 0));
     for (int sheet = 0; sheet < 3; ++sheet) {
         SCOPED_TRACE(sheet);
-        EXPECT_EQ(SheetDesign(kKindOrvanel, sheet), saved[static_cast<std::size_t>(sheet)]);
+        EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, sheet), saved[static_cast<std::size_t>(sheet)]);
     }
 }
 
@@ -91,17 +91,19 @@ TEST_F(SheetsFileTest, ThreeSheetsSavedAndReopenedAreEqualFieldByField)
 TEST_F(SheetsFileTest, TheSizeCheckedIsTheSizeWritten)
 {
     ThreeSheets();
-    EXPECT_EQ(CompanionBytes(kKindOrvanel), SheetsFileBytes(kKindOrvanel, DesignFileBytes(kKindOrvanel)).size());
-    AddSheet(kKindZolvi);
-    StoreSheetDesign(kKindZolvi, 1, SheetOfTexts("zolvi"));
-    EXPECT_EQ(CompanionBytes(kKindZolvi), SheetsFileBytes(kKindZolvi, DesignFileBytes(kKindZolvi)).size());
+    EXPECT_EQ(CompanionBytes(m_design, kKindOrvanel),
+              SheetsFileBytes(m_design, kKindOrvanel, DesignFileBytes(m_design, kKindOrvanel)).size());
+    AddSheet(m_design, kKindZolvi);
+    StoreSheetDesign(m_design, kKindZolvi, 1, SheetOfTexts("zolvi"));
+    EXPECT_EQ(CompanionBytes(m_design, kKindZolvi),
+              SheetsFileBytes(m_design, kKindZolvi, DesignFileBytes(m_design, kKindZolvi)).size());
 }
 
 // A companion not taken is named to the user and outlives a save of the first sheet alone.
 TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
 {
     ThreeSheets();
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     const std::string design = Bytes(m_file);
     const std::string companion = Bytes(CompanionPath(m_file));
 
@@ -112,8 +114,9 @@ TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
         {"no companion", ""},
         {"a truncated companion", companion.substr(0, companion.size() - 1)},
         {"a companion with a byte more", companion + "x"},
-        {"another design's companion", SheetsFileBytes(kKindOrvanel, "another design")},
-        {"a companion of the other kind", [&] {
+        {"another design's companion", SheetsFileBytes(m_design, kKindOrvanel, "another design")},
+        {"a companion of the other kind",
+         [&] {
              std::string other = companion;
              other[10] = 2;
              return other;
@@ -125,18 +128,18 @@ TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
         if (!c.companion.empty()) {
             ASSERT_EQ(WriteFileAtomically(CompanionPath(m_file), c.companion), 0);
         }
-        AddSheet(kKindOrvanel);  // opening must drop what was there
-        const OpenDesignResult opened = OpenDesignFile(m_file);
+        AddSheet(m_design, kKindOrvanel);  // opening must drop what was there
+        const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
         ASSERT_TRUE(opened.ok) << opened.error;
-        EXPECT_EQ(SheetCount(kKindOrvanel), 1);
-        EXPECT_EQ(DesignFileBytes(kKindOrvanel), design);
+        EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
+        EXPECT_EQ(DesignFileBytes(m_design, kKindOrvanel), design);
         if (c.companion.empty()) {
             EXPECT_EQ(opened.warning, "");
             continue;
         }
         EXPECT_EQ(opened.warning,
                   CompanionPath(m_file).string() + " の2枚目以降のシートを読み込めませんでした。1枚目だけを開きます。");
-        ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+        ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
         EXPECT_EQ(Bytes(CompanionPath(m_file)), c.companion);
     }
 }
@@ -144,9 +147,9 @@ TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
 TEST_F(SheetsFileTest, SavingOneSheetRemovesTheCompanion)
 {
     ThreeSheets();
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
-    ResetSheets(kKindOrvanel);
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
+    ResetSheets(m_design, kKindOrvanel);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     EXPECT_FALSE(fs::exists(CompanionPath(m_file)));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
@@ -156,28 +159,29 @@ TEST_F(SheetsFileTest, SavingOneSheetRemovesTheCompanion)
 TEST_F(SheetsFileTest, ASaveStoppedBetweenTheRenamesOpensTheOldSheets)
 {
     ThreeSheets();
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     const std::string oldCompanion = Bytes(CompanionPath(m_file));
-    StoreSheetDesign(kKindOrvanel, 2, SheetOfTexts("changed"));
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "changed first";
-    ASSERT_EQ(WriteFileAtomically(CompanionPath(m_file), SheetsFileBytes(kKindOrvanel, DesignFileBytes(kKindOrvanel))),
+    StoreSheetDesign(m_design, kKindOrvanel, 2, SheetOfTexts("changed"));
+    m_design.orvanel.m_pieces[0].m_strText = "changed first";
+    ASSERT_EQ(WriteFileAtomically(CompanionPath(m_file),
+                                  SheetsFileBytes(m_design, kKindOrvanel, DesignFileBytes(m_design, kKindOrvanel))),
               0);
     ASSERT_EQ(WriteFileAtomically(CompanionBackupPath(m_file), oldCompanion), 0);
 
-    CSealFormat::ResetAll();
-    const OpenDesignResult opened = OpenDesignFile(m_file);
+    m_design = Design{};
+    const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
     ASSERT_TRUE(opened.ok) << opened.error;
     EXPECT_EQ(opened.warning, "");
-    ASSERT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 2), SheetOfTexts("third"));
+    ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2), SheetOfTexts("third"));
 
-    ASSERT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     EXPECT_FALSE(fs::exists(CompanionBackupPath(m_file)));
-    CSealFormat::ResetAll();
-    const OpenDesignResult again = OpenDesignFile(m_file);
+    m_design = Design{};
+    const OpenDesignResult again = OpenDesignFile(m_file, m_design);
     EXPECT_EQ(again.warning, "");
-    ASSERT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 2), SheetOfTexts("third"));
+    ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2), SheetOfTexts("third"));
 }
 
 TEST_F(SheetsFileTest, TextsTooLongForAFileOnAnotherSheetRefuseTheSave)
@@ -185,8 +189,8 @@ TEST_F(SheetsFileTest, TextsTooLongForAFileOnAnotherSheetRefuseTheSave)
     ThreeSheets();
     std::vector<PieceDesign> sheet = SheetOfTexts("x");
     sheet[0].text.assign(kMaxTextBytes + 1, 'x');
-    StoreSheetDesign(kKindOrvanel, 2, sheet);
-    EXPECT_NE(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+    StoreSheetDesign(m_design, kKindOrvanel, 2, sheet);
+    EXPECT_NE(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     EXPECT_FALSE(fs::exists(m_file));
     EXPECT_FALSE(fs::exists(CompanionPath(m_file)));
 }
@@ -195,10 +199,10 @@ TEST_F(SheetsFileTest, MoreSheetsThanACompanionHoldsRefuseTheSave)
 {
     FillCurrentDesign();
     for (int sheet = 1; sheet < kMaxSheets; ++sheet)
-        AddSheet(kKindOrvanel);
-    EXPECT_EQ(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
-    AddSheet(kKindOrvanel);
-    EXPECT_NE(SaveDesignFile(m_file, kKindOrvanel), std::nullopt);
+        AddSheet(m_design, kKindOrvanel);
+    EXPECT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
+    AddSheet(m_design, kKindOrvanel);
+    EXPECT_NE(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
 }
 
 // Damaged companions are read as none, never past their end.
@@ -206,9 +210,9 @@ TEST_F(SheetsFileTest, DamagedCompanionsAreIgnored)
 {
     ThreeSheets();
     const std::string design = "design bytes";
-    const std::string companion = SheetsFileBytes(kKindOrvanel, design);
+    const std::string companion = SheetsFileBytes(m_design, kKindOrvanel, design);
     const auto read = [&](const std::string& bytes) {
-        return ReadSheetsFile(bytes, design, kKindOrvanel, CSealFormat::Orvanel().m_strCode, 2);
+        return ReadSheetsFile(bytes, design, kKindOrvanel, m_design.orvanel.m_strCode, 2);
     };
     ASSERT_TRUE(read(companion));
     for (std::size_t size = 0; size < companion.size(); ++size)
@@ -228,10 +232,10 @@ TEST_F(SheetsFileTest, AnOverflowByteOfTheFirstReleaseReadsAsNotFitting)
 {
     ThreeSheets();
     const std::string design = "design bytes";
-    std::string companion = SheetsFileBytes(kKindOrvanel, design);
+    std::string companion = SheetsFileBytes(m_design, kKindOrvanel, design);
     // Header: magic, version, kind, hash, code length and code, sticker and sheet counts. Then per
     // sticker 18 bytes before its overflow byte, and its text.
-    const std::string& code = CSealFormat::Orvanel().m_strCode;
+    const std::string& code = m_design.orvanel.m_strCode;
     const std::size_t first = 8 + 2 + 1 + 8 + 1 + code.size() + 2 + 2;
     const std::size_t secondOverflow = first + 18 + 1 + 2 + SheetOfTexts("second")[0].text.size() + 18;
     ASSERT_EQ(companion[secondOverflow], '\xFF');
@@ -247,12 +251,12 @@ TEST_F(SheetsFileTest, RecoveryCopiesKeepEverySheet)
 {
     ThreeSheets();
     const fs::path copy = m_dir / "123-456.zvd";
-    ASSERT_EQ(WriteRecovery(copy, kKindOrvanel, RecoveryNote{"", "M100AA00"}), std::nullopt);
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));  // a recovery copy is no save
-    CSealFormat::ResetAll();
-    ASSERT_TRUE(OpenDesignFile(copy).ok);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 3);
-    EXPECT_EQ(SheetDesign(kKindOrvanel, 2), SheetOfTexts("third"));
+    ASSERT_EQ(WriteRecovery(copy, m_design, kKindOrvanel, RecoveryNote{"", "M100AA00"}), std::nullopt);
+    EXPECT_TRUE((m_design.orvanel.m_bModified != 0));  // a recovery copy is no save
+    m_design = Design{};
+    ASSERT_TRUE(OpenDesignFile(copy, m_design).ok);
+    EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 3);
+    EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2), SheetOfTexts("third"));
     RemoveRecovery(copy);
     EXPECT_TRUE(fs::is_empty(m_dir));
 }

@@ -147,7 +147,7 @@ TEST(LabelSheetTest, DesignFileKeepsWhatMakesItALabelSheet)
 {
     const CSealData2 sheet = MakeLabelSheet(A4RoundLabels()).record;
     std::string bytes;
-    WriteDesign(sheet, bytes);
+    WriteDesign(sheet, kNoTextColour, bytes);
     CSealData2 read;
     std::size_t pos = 0;
     ASSERT_TRUE(ReadDesign(bytes, pos, read, true));

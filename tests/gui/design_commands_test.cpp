@@ -38,7 +38,7 @@ protected:
         else
             CSealFormat::Zolvi().m_pieces[0].m_strText = "Hello";
         const std::filesystem::path path = m_elsewhere.path() / (code + ".zvd");
-        EXPECT_FALSE(SaveDesignFile(path, kind).has_value());
+        EXPECT_FALSE(SaveDesignFile(path, OpenDesign(), kind).has_value());
         CSealFormat::ResetAll();
         return path;
     }

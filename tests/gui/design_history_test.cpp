@@ -321,7 +321,7 @@ TEST_F(DesignHistoryTest, AnotherSheetIsOneStepAndAnOpenedFileStartsANewHistory)
     GoToTextPage(kOrvanelSheet);
     QTest::keyClicks(TextPage()->Edit(), "saved");
     const std::filesystem::path file = m_folder.path() / "saved.zvd";
-    ASSERT_FALSE(SaveDesignFile(file, kKindOrvanel));
+    ASSERT_FALSE(SaveDesignFile(file, OpenDesign(), kKindOrvanel));
     QTest::keyClicks(TextPage()->Edit(), "more");
     ASSERT_EQ(Steps(), 1);
     BackToStart();

@@ -86,7 +86,7 @@ protected:
         GoToTextPage(kOrvanelSheet);
         Piece(0).m_strText = text;
         const std::filesystem::path left = RecoveryDesignPath(RecoveryFolder(), kDeadPid, 1);
-        EXPECT_FALSE(WriteRecovery(left, kKindOrvanel, {original, kOrvanelSheet}));
+        EXPECT_FALSE(WriteRecovery(left, OpenDesign(), kKindOrvanel, {original, kOrvanelSheet}));
         m_app.reset();
         CSealFormat::ResetAll();
         return left;
@@ -157,7 +157,7 @@ TEST_F(RecoveryTest, UnsavedWorkIsKeptAndSavingOrANewDesignRemovesIt)
     Autosave().SetQuietTime(10);
     QTest::keyClicks(TextPage()->Edit(), "kept");
     ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopyExists(); }, 2000));
-    const OpenDesignResult copy = OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy");
+    const OpenDesignResult copy = OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy", OpenDesign());
     ASSERT_TRUE(copy.ok);
     EXPECT_EQ(WithoutFinalBreak(Piece(0).m_strText), "kept");
     EXPECT_EQ(ReadNote(ReadAll(RecoveryNotePath(Autosave().OwnFile()))).sheetCode, kOrvanelSheet);
@@ -287,7 +287,7 @@ TEST_F(RecoveryTest, KillsAtRandomMomentsNeverLeaveAnUnreadableCopy)
         QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(300)));
         Kill(child);
         for (const std::filesystem::path& file : DesignFilesIn(state.path() / "velmaro" / "recovery")) {
-            const OpenDesignResult read = OpenDesignBytes(ReadAll(file), file.string());
+            const OpenDesignResult read = OpenDesignBytes(ReadAll(file), file.string(), OpenDesign());
             EXPECT_TRUE(read.ok) << file << ": " << read.error;
         }
     }

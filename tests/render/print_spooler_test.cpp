@@ -55,7 +55,8 @@ protected:
     // Opens a bundled design with frames on in black, so that every frame prints and shows.
     static void OpenWithBlackFrames(const BundledDesign& design)
     {
-        const OpenDesignResult opened = OpenDesignFile(std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file);
+        const OpenDesignResult opened =
+            OpenDesignFile(std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file, OpenDesign());
         ASSERT_TRUE(opened.ok) << opened.error;
         ASSERT_EQ(opened.designKind, design.kind);
         if (design.kind == kKindZolvi) {

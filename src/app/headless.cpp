@@ -33,20 +33,21 @@ constexpr int kOtherJapaneseFace = 2;
 
 // Fonts need Qt's font database, which needs an application object; the offscreen platform gives
 // one without any display, and with no event loop to run the plain event dispatcher serves. Only
-// the faces of `look` are loaded, and every font of them that is missing is named on `err`. Lives
-// for one command; the fonts go before the application does.
+// the faces of the design's look are loaded, and every font of them that is missing is named on
+// `err`. Lives for one command; the fonts go before the application does.
 class FontsWithoutDisplay {
 public:
-    FontsWithoutDisplay(const DesignLook& look, std::ostream& err)
+    FontsWithoutDisplay(const Design& design, std::ostream& err)
     {
+        const DesignLook look = LookOf(design);
         if (!QCoreApplication::instance()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("QT_NO_GLIB", "1");
             m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
         }
         g_fontPool.CreateFaces(look.japaneseFace, look.latinFace, look.bold);
-        if (look.japaneseFace == kOtherJapaneseFace && !CSealFormat::OtherFace().empty())
-            g_fontPool.CreateOther(CSealFormat::OtherFace());
+        if (look.japaneseFace == kOtherJapaneseFace && !design.otherFace.empty())
+            g_fontPool.CreateOther(design.otherFace);
         const std::vector<MissingFont> missing = MissingFonts(g_fontPool, look.japaneseFace, look.latinFace, look.bold);
         for (const MissingFont& font : missing)
             err << MissingFontMessage(font) << '\n';
@@ -66,15 +67,14 @@ private:
     FontPoolSession m_fonts;  // declared last: released first
 };
 
-// Lays the opened design of `kind` out with the real fonts, as the pages do before drawing; false
-// when its text has no font.
-bool LayOutOpenedDesign(int kind, LineBreaks breaks, std::ostream& err)
+// Lays `design` on the sheet of `kind` out with the real fonts, as the pages do before drawing;
+// false when its text has no font.
+bool LayOutOpenedDesign(Design& design, int kind, LineBreaks breaks, std::ostream& err)
 {
-    const DesignLook look = CurrentLook();
-    FontsWithoutDisplay fonts(look, err);
+    FontsWithoutDisplay fonts(design, err);
     if (!fonts.Drawable())
         return false;
-    LayOutDesign(OpenDesign(), kind, breaks, g_fontPool);
+    LayOutDesign(design, kind, breaks, g_fontPool);
     return true;
 }
 
@@ -160,23 +160,24 @@ int PrintCatalog(const ProgramFolders& folders, std::ostream& out, std::ostream&
 }
 
 // The code of the sheet the opened design is on.
-const std::string& OpenedSheetCode(const OpenDesignResult& opened)
+const std::string& OpenedSheetCode(const Design& design, const OpenDesignResult& opened)
 {
-    return HoldsOrvanel(opened.variant) ? CSealFormat::Orvanel().m_strCode : CSealFormat::Zolvi().m_strCode;
+    return HoldsOrvanel(opened.variant) ? design.orvanel.m_strCode : design.zolvi.m_strCode;
 }
 
 // Opens a design file as the wizard would, with the whole catalog. Reading the label database
 // costs more than the rest of a one-sheet export, so it is read only when the design's sheet is
 // not one of the maker's or the user's; the design is then opened again with it.
-bool OpenForCommand(const ProgramFolders& folders, const std::string& file, OpenDesignResult& opened,
+bool OpenForCommand(const ProgramFolders& folders, const std::string& file, Design& design, OpenDesignResult& opened,
                     std::ostream& err)
 {
     if (!LoadMakerSheets(folders, err))
         return false;
-    opened = OpenDesignFile(file, OpenDesign());
-    if (!opened.ok || FindFormat(OpenedSheetCode(opened)) == g_sealCatalog.end()) {
+    opened = OpenDesignFile(file, design);
+    if (!opened.ok || FindFormat(OpenedSheetCode(design, opened)) == g_sealCatalog.end()) {
         AppendLabelDatabase(err);
-        opened = OpenDesignFile(file, OpenDesign());
+        design = Design{};
+        opened = OpenDesignFile(file, design);
     }
     if (!opened.ok)
         err << opened.error << '\n';
@@ -190,25 +191,26 @@ bool OpenForCommand(const ProgramFolders& folders, const std::string& file, Open
 int PrintDesignInfo(const ProgramFolders& folders, const std::string& file, std::optional<LineBreaks> layout,
                     std::ostream& out, std::ostream& err)
 {
+    Design design;
     OpenDesignResult opened;
-    if (!OpenForCommand(folders, file, opened, err))
+    if (!OpenForCommand(folders, file, design, opened, err))
         return kExitFailure;
-    if (layout && !LayOutOpenedDesign(HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout, err))
+    if (layout && !LayOutOpenedDesign(design, HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout, err))
         return kExitFailure;
     JsonWriter json;
     json.BeginObject();
     json.Key("variant").String(VariantName(opened.variant));
     json.Key("designKind").Int(opened.designKind);
     json.Key("advance").Bool(opened.advance);
-    json.Key("strCurCode").String(cp932::ToUtf8(g_strCurCode));
+    json.Key("strCurCode").String(cp932::ToUtf8(design.code));
     json.Key("settings");
-    WriteSettingsJson(json);
-    json.Key("otherFace").String(cp932::ToUtf8(CSealFormat::OtherFace()));
+    WriteSettingsJson(json, design.settings);
+    json.Key("otherFace").String(cp932::ToUtf8(design.otherFace));
     json.Key("record");
     if (HoldsOrvanel(opened.variant))
-        WriteRecordJson(json, CSealFormat::Orvanel());
+        WriteRecordJson(json, design.orvanel);
     else
-        WriteRecordJson(json, CSealFormat::Zolvi());
+        WriteRecordJson(json, design.zolvi);
     json.EndObject();
     out << json.Text() << '\n';
     return 0;
@@ -256,7 +258,8 @@ bool ParseExportOptions(const std::vector<std::string>& args, std::size_t first,
 
 // A new design with the default look on the sheet `name` names (a code, the search code, or a
 // label product's "BRAND PART"), as choosing it on the selection page makes one.
-bool NewDesignOnSheet(const ProgramFolders& folders, const std::string& name, int& kind, std::ostream& err)
+bool NewDesignOnSheet(const ProgramFolders& folders, const std::string& name, Design& design, int& kind,
+                      std::ostream& err)
 {
     if (!LoadCatalog(folders, err))
         return false;
@@ -266,13 +269,13 @@ bool NewDesignOnSheet(const ProgramFolders& folders, const std::string& name, in
         return false;
     }
     const SheetChoice choice = ChoiceOf(MakeSheetListItem(*entry));
-    CSealFormat::ResetAll();
-    CSealFormat::s_nLayoutMode = choice.layoutMode;
+    design = Design{};
+    design.settings[kSettingLayoutMode] = choice.layoutMode;
     if (choice.family)
-        CSealFormat::s_nOldSheetType = choice.family;
-    g_strCurCode = CodeOf(*entry);
-    UseFormat(*entry);
-    CSealFormat::ResetDesign();
+        design.settings[kSettingSheetType] = choice.family;
+    design.code = CodeOf(*entry);
+    UseFormat(design, *entry);
+    ClearDesign(design);
     kind = choice.designKind;
     return true;
 }
@@ -289,28 +292,28 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
         err << kUsage;
         return kExitFailure;
     }
+    Design design;
     int kind = kKindNone;
     if (newDesign) {
-        if (!NewDesignOnSheet(folders, args[3], kind, err))
+        if (!NewDesignOnSheet(folders, args[3], design, kind, err))
             return kExitFailure;
     } else {
         OpenDesignResult opened;
-        if (!OpenForCommand(folders, args[2], opened, err))
+        if (!OpenForCommand(folders, args[2], design, opened, err))
             return kExitFailure;
         kind = opened.designKind != kKindNone ? opened.designKind
                                               : (HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi);
     }
     std::vector<FilledEntry> filled;
-    if (fill.Wanted() && !FillFromRequest(fill, kind, filled, err))
+    if (fill.Wanted() && !FillFromRequest(fill, design, kind, filled, err))
         return kExitFailure;
-    const DesignLook look = CurrentLook();
-    FontsWithoutDisplay fonts(look, err);
+    FontsWithoutDisplay fonts(design, err);
     if (!fonts.Drawable())
         return kExitFailure;
     std::vector<StickerPlace> overflowing;
-    Design design = TakeDesign();
     design.offsets = PrintOffsets{offsets.x(), offsets.y()};
-    const std::string error = ExportSheets(args[1], design, kind, breaks, overflowing, g_fontPool, ProgressLine(err));
+    const std::string error =
+        ExportSheets(args[1], std::move(design), kind, breaks, overflowing, g_fontPool, ProgressLine(err));
     if (!error.empty()) {
         err << error << '\n';
         return kExitFailure;

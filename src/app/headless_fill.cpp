@@ -100,11 +100,11 @@ bool ReadEntries(const FillRequest& request, std::size_t most, std::vector<ListE
 }
 
 // The first record of the sticker "--from" numbers, or -1 with the reason on `err`.
-int FirstRecord(const FillRequest& request, int kind, std::ostream& err)
+int FirstRecord(const FillRequest& request, const Design& design, int kind, std::ostream& err)
 {
     if (!request.fromGiven)
         return 0;
-    const std::vector<SealPiece>* pieces = PiecesOf(kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, kind);
     const int count = pieces && !pieces->empty() ? StickerNumber(kind, static_cast<int>(pieces->size()) - 1) : 0;
     int number = 0;
     const bool digits = !request.from.empty() && request.from.size() < 7
@@ -170,12 +170,14 @@ bool FillOptionsComplete(const FillRequest& request)
     return !request.fromGiven || request.Wanted();
 }
 
-bool FillFromRequest(const FillRequest& request, int kind, std::vector<FilledEntry>& filled, std::ostream& err)
+bool FillFromRequest(const FillRequest& request, Design& design, int kind, std::vector<FilledEntry>& filled,
+                     std::ostream& err)
 {
-    const int from = FirstRecord(request, kind, err);
+    const int from = FirstRecord(request, design, kind, err);
     if (from < 0)
         return false;
-    const std::size_t most = EntriesWithin(OpenDesign(), kind, kMaxSheets - ShownSheet(kind), from, ZolviFill::Fronts);
+    const std::size_t most =
+        EntriesWithin(design, kind, kMaxSheets - ShownSheet(design, kind), from, ZolviFill::Fronts);
     std::vector<ListEntry> entries;
     bool tooMany = false;
     if (!ReadEntries(request, most, entries, tooMany, err))
@@ -186,7 +188,7 @@ bool FillFromRequest(const FillRequest& request, int kind, std::vector<FilledEnt
         return false;
     }
     ReportIssues(request, checked.issues, err);
-    const std::vector<FilledPlace> places = FillStickers(OpenDesign(), kind, checked.texts, from, ZolviFill::Fronts);
+    const std::vector<FilledPlace> places = FillStickers(design, kind, checked.texts, from, ZolviFill::Fronts);
     filled.clear();
     filled.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i)

@@ -34,11 +34,12 @@ struct FilledEntry {
     int number = 0;   // the sticker's number as shown, from 1
 };
 
-// Reads the entries and fills the design of `kind` with them, onto as many sheets as they take.
-// Entries code page 932 cannot hold, or too long for a sticker, are named on `err` with their line
-// (characters replaced by "？", too long entries left out). False, with the reason and the line on
-// `err`, when the entries cannot be read.
-bool FillFromRequest(const FillRequest& request, int kind, std::vector<FilledEntry>& filled, std::ostream& err);
+// Reads the entries and fills `design` on the sheet of `kind` with them, onto as many sheets as
+// they take. Entries code page 932 cannot hold, or too long for a sticker, are named on `err` with
+// their line (characters replaced by "？", too long entries left out). False, with the reason and
+// the line on `err`, when the entries cannot be read.
+bool FillFromRequest(const FillRequest& request, Design& design, int kind, std::vector<FilledEntry>& filled,
+                     std::ostream& err);
 
 // Names on `err` each filled entry whose sticker overflowed when laid out.
 void ReportOverflow(const FillRequest& request, const std::vector<FilledEntry>& filled,

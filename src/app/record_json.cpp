@@ -108,12 +108,10 @@ void WriteRecordJson(JsonWriter& json, const CSealData3& r)
     json.EndObject();
 }
 
-void WriteSettingsJson(JsonWriter& json)
+void WriteSettingsJson(JsonWriter& json, const SettingValues& values)
 {
-    static const char* const kNames[] = {"nOldSheetType", "nOldSheetImage", "nLayoutMode",
-                                         "nTextColour",   "bBold",          "nJapaneseFace",
-                                         "nLatinFace",    "bLatinFace",     "nOldSheetPicture"};
-    const SettingValues values = CurrentSettings();
+    static const char* const kNames[] = {"nOldSheetType", "nOldSheetImage", "nLayoutMode", "nTextColour",     "bBold",
+                                         "nJapaneseFace", "nLatinFace",     "bLatinFace",  "nOldSheetPicture"};
     json.BeginObject();
     for (std::size_t i = 0; i < values.size(); ++i)
         json.Key(kNames[i]).Int(values[i]);

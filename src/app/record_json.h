@@ -1,6 +1,7 @@
 #pragma once
 // Sheet records as JSON for the headless command line: member names without their prefix,
 // rectangles as [left, top, right, bottom], texts in UTF-8.
+#include "design/seal_format.h"
 #include "format/seal_data.h"
 #include "platform/json_writer.h"
 
@@ -10,4 +11,4 @@ void WriteRecordJson(JsonWriter& json, const CSealData3& record);
 // mm) and count.
 void WriteLabelSheetJson(JsonWriter& json, const CSealData2& record);
 // The nine design settings as one object, in their stored order.
-void WriteSettingsJson(JsonWriter& json);
+void WriteSettingsJson(JsonWriter& json, const SettingValues& values);

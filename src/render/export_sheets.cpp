@@ -15,7 +15,7 @@ constexpr int kPictureDpi = 300;
 
 // What every page of one export shares.
 struct ExportJob {
-    const Design& design;
+    Design design;  // the walk over the sheets takes it
     int kind;
     LineBreaks breaks;
     const CFontPool& pool;
@@ -38,16 +38,16 @@ void NoteOverflow(const ExportJob& job, const Design& laidOut, int sheet)
             job.overflowing.emplace_back(sheet, static_cast<int>(i));
 }
 
-bool EachSheet(const ExportJob& job, const std::vector<int>& sheets, const SheetVisit& visit)
+bool EachSheet(ExportJob& job, const std::vector<int>& sheets, const SheetVisit& visit)
 {
-    return EachLaidOutSheet(job.design, job.kind, sheets, job.breaks, job.pool, nullptr,
+    return EachLaidOutSheet(std::move(job.design), job.kind, sheets, job.breaks, job.pool, nullptr,
                             [&](const Design& laidOut, int sheet) {
                                 NoteOverflow(job, laidOut, sheet);
                                 return visit(laidOut, sheet);
                             });
 }
 
-std::string WritePdf(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
+std::string WritePdf(const std::string& path, ExportJob& job, const std::vector<int>& sheets)
 {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(1200);
@@ -84,7 +84,7 @@ std::string WritePicture(const std::string& path, const ExportJob& job, const De
     return {};
 }
 
-std::string WritePictures(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
+std::string WritePictures(const std::string& path, ExportJob& job, const std::vector<int>& sheets)
 {
     std::string error;
     std::size_t done = 0;
@@ -97,7 +97,7 @@ std::string WritePictures(const std::string& path, const ExportJob& job, const s
 }
 
 // `sheets` (0-based) of the design, one PDF page or one picture each.
-std::string ExportList(const std::string& path, const ExportJob& job, const std::vector<int>& sheets)
+std::string ExportList(const std::string& path, ExportJob& job, const std::vector<int>& sheets)
 {
     if (job.kind != kKindOrvanel && job.kind != kKindZolvi)
         return "用紙が選ばれていないため、出力できません。";
@@ -111,20 +111,22 @@ std::string ExportList(const std::string& path, const ExportJob& job, const std:
 
 }  // namespace
 
-std::string ExportSheet(const std::string& path, const Design& design, int kind, LineBreaks breaks,
-                        const CFontPool& pool)
+std::string ExportSheet(const std::string& path, Design design, int kind, LineBreaks breaks, const CFontPool& pool)
 {
     std::vector<StickerPlace> overflowing;
     const ExportProgress none;
-    return ExportList(path, ExportJob{design, kind, breaks, pool, overflowing, none}, {ShownSheet(design, kind)});
+    const std::vector<int> shown{ShownSheet(design, kind)};
+    ExportJob job{std::move(design), kind, breaks, pool, overflowing, none};
+    return ExportList(path, job, shown);
 }
 
-std::string ExportSheets(const std::string& path, const Design& design, int kind, LineBreaks breaks,
+std::string ExportSheets(const std::string& path, Design design, int kind, LineBreaks breaks,
                          std::vector<StickerPlace>& overflowing, const CFontPool& pool, const ExportProgress& progress)
 {
     std::vector<int> sheets(static_cast<std::size_t>(SheetCount(design, kind)));
     std::iota(sheets.begin(), sheets.end(), 0);
-    return ExportList(path, ExportJob{design, kind, breaks, pool, overflowing, progress}, sheets);
+    ExportJob job{std::move(design), kind, breaks, pool, overflowing, progress};
+    return ExportList(path, job, sheets);
 }
 
 std::string NumberedPicturePath(const std::string& path, int sheet)

@@ -19,15 +19,14 @@ using ExportProgress = std::function<void(int done, int total)>;
 // Writes the shown sheet of `design` on the sheet of `kind` (1 Orvanel, -2 Zolvi), laid out with
 // `breaks`, as a one-page PDF or a PNG picture, chosen by the file's extension, in the design's
 // look and moved by its print offsets. Returns an error message, or an empty string on success.
-// The export lays out a copy: `design` is not changed.
-std::string ExportSheet(const std::string& path, const Design& design, int kind, LineBreaks breaks,
-                        const CFontPool& pool);
+// The export lays out its own copy of the design (a caller done with it moves it in).
+std::string ExportSheet(const std::string& path, Design design, int kind, LineBreaks breaks, const CFontPool& pool);
 
 // The same for every sheet of the design: a PDF of one page per sheet, or for .png the pictures
 // PATH-1.png, PATH-2.png, ... (a design of one sheet keeps writing PATH itself). `overflowing`
 // receives the stickers whose text did not fit; `progress`, when given, hears of every sheet
 // written.
-std::string ExportSheets(const std::string& path, const Design& design, int kind, LineBreaks breaks,
+std::string ExportSheets(const std::string& path, Design design, int kind, LineBreaks breaks,
                          std::vector<StickerPlace>& overflowing, const CFontPool& pool,
                          const ExportProgress& progress = {});
 

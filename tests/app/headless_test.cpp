@@ -135,16 +135,16 @@ TEST_F(HeadlessTest, ZolviFillCountsStickersNotTheirParts)
     tall.previews = 6;
     WriteBytes(m_program / "印刷情報" / "M002AA00" / "format.tsd", tall.Bytes());
     ASSERT_TRUE(LoadFormats(m_program));
-    UseFormat(*FindFormat("M002AA00"));
-    ResetSheets(kKindZolvi);
-    CSealFormat::s_nLayoutMode = 145;  // a text on each part: the fill takes the fronts
-    const int stickers = static_cast<int>(CSealFormat::Zolvi().m_pieces.size()) / 2;
+    Design design;
+    UseFormat(design, *FindFormat("M002AA00"));
+    design.settings[kSettingLayoutMode] = 145;  // a text on each part: the fill takes the fronts
+    const int stickers = static_cast<int>(design.zolvi.m_pieces.size()) / 2;
     ASSERT_GE(stickers, 4);
-    const auto fill = [](const std::string& from, std::vector<FilledEntry>& filled, std::ostream& err) {
+    const auto fill = [&design](const std::string& from, std::vector<FilledEntry>& filled, std::ostream& err) {
         FillRequest request;
         TakeFillOption("--series", "N,1,1,2,0", request);
         TakeFillOption("--from", from, request);
-        return FillFromRequest(request, kKindZolvi, filled, err);
+        return FillFromRequest(request, design, kKindZolvi, filled, err);
     };
     std::vector<FilledEntry> filled;
     std::ostringstream err;

@@ -63,7 +63,7 @@ void BM_AutosaveLargestSheet(benchmark::State& state)
         if (WriteRecovery(file, OpenDesign(), kind, {"/home/user/Documents/名札.zvd", g_strCurCode}))
             state.SkipWithError("write failed");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-    state.counters["records"] = static_cast<double>(TakeSnapshot(kind).pieces.size());
+    state.counters["records"] = static_cast<double>(TakeSnapshot(OpenDesign(), kind).pieces.size());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AutosaveLargestSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -72,11 +72,11 @@ void BM_HistoryLookAfterKeystroke(benchmark::State& state)
 {
     const int kind = FillBusiestSheet();
     std::vector<SealPiece>& pieces = kind == kKindZolvi ? CSealFormat::Zolvi().m_pieces : CSealFormat::Orvanel().m_pieces;
-    DesignSnapshot base = TakeSnapshot(kind);
+    DesignSnapshot base = TakeSnapshot(OpenDesign(), kind);
     int i = 0;
     for (auto _ : state) {
         pieces[0].m_strText.back() = static_cast<char>('A' + i++ % 26);
-        benchmark::DoNotOptimize(TakeChange(base));
+        benchmark::DoNotOptimize(TakeChange(OpenDesign(), base));
     }
 }
 BENCHMARK(BM_HistoryLookAfterKeystroke)->Unit(benchmark::kMicrosecond);

@@ -1,41 +1,43 @@
 #include "design/design_snapshot.h"
 
+#include "design/design_value.h"
+
 #include <algorithm>
 #include <tuple>
 
 namespace {
 
-SheetLook CurrentLook(int kind)
+SheetLook LookNow(const Design& design, int kind)
 {
     SheetLook look;
-    look.settings = CurrentSettings();
-    look.otherFace = CSealFormat::OtherFace();
-    if (const SealDataCommon* sheet = RecordOf(kind)) {
+    look.settings = design.settings;
+    look.otherFace = design.otherFace;
+    if (const SealDataCommon* sheet = RecordIn(design, kind)) {
         look.frame = sheet->m_bFrame;
         look.crFrame = sheet->m_crFrame;
     }
-    look.offsets = g_printOffsets;
+    look.offsets = design.offsets;
     return look;
 }
 
-void StoreLook(const SheetLook& look, int kind)
+void StoreLook(const SheetLook& look, Design& design, int kind)
 {
-    ApplySettings(look.settings);
-    CSealFormat::OtherFace() = look.otherFace;
-    if (SealDataCommon* sheet = RecordOf(kind)) {
+    design.settings = look.settings;
+    design.otherFace = look.otherFace;
+    if (SealDataCommon* sheet = RecordIn(design, kind)) {
         sheet->m_bFrame = look.frame;
         sheet->m_crFrame = look.crFrame;
     }
-    g_printOffsets = look.offsets;
+    design.offsets = look.offsets;
 }
 
-void Apply(const DesignChange& change, DesignSnapshot& base, bool after)
+void Apply(Design& design, const DesignChange& change, DesignSnapshot& base, bool after)
 {
     if (change.look) {
         base.look = after ? change.look->after : change.look->before;
-        StoreLook(base.look, base.kind);
+        StoreLook(base.look, design, base.kind);
     }
-    std::vector<SealPiece>* pieces = PiecesOf(base.kind);
+    std::vector<SealPiece>* pieces = PiecesIn(design, base.kind);
     if (!pieces)
         return;
     for (const PieceChange& piece : change.pieces) {
@@ -81,26 +83,26 @@ bool SheetLook::operator==(const SheetLook& other) const
                        other.offsets.dy);
 }
 
-DesignSnapshot TakeSnapshot(int kind)
+DesignSnapshot TakeSnapshot(const Design& design, int kind)
 {
     DesignSnapshot snapshot;
     snapshot.kind = kind;
-    snapshot.look = CurrentLook(kind);
-    if (const std::vector<SealPiece>* pieces = PiecesOf(kind))
+    snapshot.look = LookNow(design, kind);
+    if (const std::vector<SealPiece>* pieces = PiecesIn(design, kind))
         for (const SealPiece& piece : *pieces)
             snapshot.pieces.push_back(PieceDesignOf(piece));
     return snapshot;
 }
 
-DesignChange TakeChange(DesignSnapshot& base)
+DesignChange TakeChange(const Design& design, DesignSnapshot& base)
 {
     DesignChange change;
-    SheetLook look = CurrentLook(base.kind);
+    SheetLook look = LookNow(design, base.kind);
     if (look != base.look) {
         change.look = LookChange{base.look, look};
         base.look = std::move(look);
     }
-    const std::vector<SealPiece>* pieces = PiecesOf(base.kind);
+    const std::vector<SealPiece>* pieces = PiecesIn(design, base.kind);
     if (!pieces)
         return change;
     // A record read anew (another sheet) has other stickers: the base follows it.
@@ -115,15 +117,12 @@ DesignChange TakeChange(DesignSnapshot& base)
     return change;
 }
 
-void ApplyBefore(const DesignChange& change, DesignSnapshot& base)
+void ApplyBefore(Design& design, const DesignChange& change, DesignSnapshot& base)
 {
-    Apply(change, base, false);
+    Apply(design, change, base, false);
 }
 
-void ApplyAfter(const DesignChange& change, DesignSnapshot& base)
-{
-    Apply(change, base, true);
-}
+void ApplyAfter(Design& design, const DesignChange& change, DesignSnapshot& base) { Apply(design, change, base, true); }
 
 void MergeChange(DesignChange& earlier, const DesignChange& later)
 {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct Design;
+
 // A sticker's design values (its place on the sheet never changes with the design).
 struct PieceDesign {
     std::string text;
@@ -66,15 +68,16 @@ struct DesignChange {
     bool Empty() const { return !look && pieces.empty(); }
 };
 
-// The current design of `kind` (kKindOrvanel or kKindZolvi; no stickers for other kinds).
-DesignSnapshot TakeSnapshot(int kind);
+// `design` on the sheet of `kind` (kKindOrvanel or kKindZolvi; no stickers for other kinds).
+DesignSnapshot TakeSnapshot(const Design& design, int kind);
 
-// How the current design differs from `base`; `base` then equals the current design.
-DesignChange TakeChange(DesignSnapshot& base);
+// How `design` differs from `base`; `base` then equals it.
+DesignChange TakeChange(const Design& design, DesignSnapshot& base);
 
-// Puts the design of base.kind back to the state before (or after) `change`, and `base` with it.
-void ApplyBefore(const DesignChange& change, DesignSnapshot& base);
-void ApplyAfter(const DesignChange& change, DesignSnapshot& base);
+// Puts `design` on the sheet of base.kind back to the state before (or after) `change`, and
+// `base` with it.
+void ApplyBefore(Design& design, const DesignChange& change, DesignSnapshot& base);
+void ApplyAfter(Design& design, const DesignChange& change, DesignSnapshot& base);
 
 // `later` followed `earlier` at once: `earlier` becomes the one change from its before to
 // later's after, keeping only what differs between the two.

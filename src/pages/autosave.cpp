@@ -56,10 +56,11 @@ void CAutosave::WriteNow()
     }
     // A design that could not be saved is not kept either; the user learns why when saving.
     const int kind = m_pWizard->m_nKind;
-    if (SaveRefusal(OpenDesign(), kind, m_file.string()))
+    const Design& design = m_pWizard->m_design;
+    if (SaveRefusal(design, kind, m_file.string()))
         return;
     const std::optional<std::string> failure =
-        WriteRecovery(m_file, OpenDesign(), kind, {CurrentDesignFile().u8string(), g_strCurCode});
+        WriteRecovery(m_file, design, kind, {CurrentDesignFile().u8string(), design.code});
     // A state folder that cannot be written to would otherwise leave the user without copies
     // unawares; once a run is enough.
     if (failure && !m_bToldUnwritable) {

@@ -59,7 +59,7 @@ void OnOpenDesign(CWizardPageDlg* page)
 bool OpenDesignPath(CWizardPageDlg* page, const std::filesystem::path& path)
 {
     TakeLabelSheets(page->m_pSheet->m_labelSheets);
-    const OpenDesignResult result = OpenDesignFile(path, OpenDesign());
+    const OpenDesignResult result = OpenDesignFile(path, page->m_pSheet->m_design);
     if (!result.ok) {
         ShowMessage(page, result.error);
         return false;

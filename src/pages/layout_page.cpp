@@ -13,6 +13,7 @@
 #include "render/font_pool.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
+#include "wizard/wizard_sheet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -151,7 +152,7 @@ void CLayoutPage::OnPrintFrame(bool on)
 
 void CLayoutPage::OnFrameColour()
 {
-    CDlgFontColor dialog(OpenDesign(), false, true, this);
+    CDlgFontColor dialog(m_pSheet->m_design, false, true, this);
     dialog.exec();
     Sample()->update();
     RecordStep("枠の色");

@@ -15,10 +15,7 @@ void StorePieces(int kind, const std::vector<PieceDesign>& pieces)
 }
 
 // The history compares what follows with the design as the step left it.
-void Rebase(DesignHistory& history, int kind)
-{
-    history.Base() = TakeSnapshot(kind);
-}
+void Rebase(DesignHistory& history, int kind) { history.Base() = TakeSnapshot(history.Target(), kind); }
 
 class SheetsCommand : public DoneStep {
 public:

@@ -209,12 +209,12 @@ void CTextEntryPage::BuildEdits()
 {
     const TextPagePlaces& places = PlacesOf(m_nKind);
     const int mode = IsZolvi() ? kEditPairs : kEditSingle;
-    m_edit = new CEveryEdit(OpenDesign(), mode, false, this);
+    m_edit = new CEveryEdit(m_pSheet->m_design, mode, false, this);
     m_edit->setObjectName(QString::number(kIdcTextEdit));
     m_edit->setGeometry(Pixels(places.edit));
     std::vector<CEveryEdit*> edits{m_edit};
     if (IsZolvi()) {
-        m_backEdit = new CEveryEdit(OpenDesign(), mode, true, this);
+        m_backEdit = new CEveryEdit(m_pSheet->m_design, mode, true, this);
         m_backEdit->setObjectName(QString::number(kIdcBackTextEdit));
         m_backEdit->setGeometry(Pixels(places.backEdit));
         m_edit->SetPartner(m_backEdit);
@@ -364,7 +364,7 @@ void CTextEntryPage::OnFill()
     DesignHistory& history = m_pSheet->History();
     history.Settle();
     SheetsState before = TakeSheets(m_nKind);
-    FillStickers(OpenDesign(), m_nKind, dialog.Texts(), from, dialog.How());
+    FillStickers(m_pSheet->m_design, m_nKind, dialog.Texts(), from, dialog.How());
     RecordSheetsStep(history, m_nKind, m_nTemplateId, QStringLiteral("リスト・連番で入力"), std::move(before));
     OnDesignRestored();
 }
@@ -715,7 +715,7 @@ void CTextEntryPage::OnAlign(int id)
 
 void CTextEntryPage::OnColour(bool text)
 {
-    CDlgFontColor dialog(OpenDesign(), text, false, this);
+    CDlgFontColor dialog(m_pSheet->m_design, text, false, this);
     dialog.exec();
     DrawEditFrame();
     RefreshWholePreview();

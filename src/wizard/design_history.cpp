@@ -38,14 +38,14 @@ public:
     void undo() override
     {
         ShowOwnSheet();
-        ApplyBefore(m_change, m_history.Base());
+        ApplyBefore(m_history.Target(), m_change, m_history.Base());
         m_history.ShowStep(m_nPage, m_nSticker);
     }
 
     void RedoStep() override
     {
         ShowOwnSheet();
-        ApplyAfter(m_change, m_history.Base());
+        ApplyAfter(m_history.Target(), m_change, m_history.Base());
         m_history.ShowStep(m_nPage, m_nSticker);
     }
 
@@ -59,7 +59,7 @@ private:
         if (ShownSheet(kind) == m_nSheet)
             return;
         ShowSheet(kind, m_nSheet);
-        m_history.Base() = TakeSnapshot(kind);
+        m_history.Base() = TakeSnapshot(m_history.Target(), kind);
     }
 
     DesignHistory& m_history;
@@ -103,10 +103,12 @@ DesignHistory::DesignHistory(CWizardSheetDlg* wizard) : QObject(wizard), m_pWiza
     m_stack.setUndoLimit(kStepLimit);
 }
 
+Design& DesignHistory::Target() const { return m_pWizard->m_design; }
+
 void DesignHistory::Reset(int kind)
 {
     m_stack.clear();
-    m_base = TakeSnapshot(kind);
+    m_base = TakeSnapshot(Target(), kind);
     BreakTyping();
     emit Changed();
 }
@@ -123,23 +125,23 @@ void DesignHistory::MarkRestored()
     emit Changed();
 }
 
-HeldDesign DesignHistory::Hold() const { return HeldDesign{TakeDesign(), m_pWizard->m_nKind, m_pWizard->m_sheetMap}; }
+HeldDesign DesignHistory::Hold() const { return HeldDesign{Target(), m_pWizard->m_nKind, m_pWizard->m_sheetMap}; }
 
 void DesignHistory::RecordReplacement(HeldDesign before, const QString& what)
 {
     BreakTyping();
     m_stack.push(new ReplaceStep(*this, std::move(before), Hold(), what));
-    m_base = TakeSnapshot(m_pWizard->m_nKind);
+    m_base = TakeSnapshot(Target(), m_pWizard->m_nKind);
     SetModified(m_base.kind, !m_stack.isClean());
     emit Changed();
 }
 
 void DesignHistory::PutBack(const HeldDesign& held)
 {
-    PutDesign(held.design);
+    Target() = held.design;
     m_pWizard->m_nKind = held.kind;
     m_pWizard->m_sheetMap = held.sheetMap;
-    m_base = TakeSnapshot(held.kind);
+    m_base = TakeSnapshot(Target(), held.kind);
     ShowStep(TextPageOf(held.kind), CurrentSticker(held.kind));
 }
 
@@ -160,7 +162,7 @@ bool DesignHistory::Push(const QString& what, bool sticker, int typingRun)
         Reset(kind);
         return false;
     }
-    DesignChange change = TakeChange(m_base);
+    DesignChange change = TakeChange(Target(), m_base);
     if (change.Empty())
         return false;
     const CWizardPageDlg* page = m_pWizard->GetActivePage();
@@ -183,7 +185,7 @@ void DesignHistory::AbsorbIntoTop()
 {
     if (m_base.kind != m_pWizard->m_nKind)
         return;
-    const DesignChange drift = TakeChange(m_base);
+    const DesignChange drift = TakeChange(Target(), m_base);
     if (drift.Empty() || m_stack.index() == 0)
         return;
     // A step of whole sheets puts every sheet back as a whole: it needs nothing absorbed; nor does
@@ -229,7 +231,7 @@ void DesignHistory::Redo()
     if (!m_stack.canRedo() || m_base.kind != m_pWizard->m_nKind)
         return;
     // What the layout changed since the undo goes, the step's own state comes back.
-    TakeChange(m_base);
+    TakeChange(Target(), m_base);
     BreakTyping();
     m_stack.redo();
     SetModified(m_base.kind, !m_stack.isClean());

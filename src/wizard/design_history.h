@@ -52,6 +52,8 @@ public:
 
     QUndoStack& Stack() { return m_stack; }
     const QUndoStack& Stack() const { return m_stack; }
+    // The design whose changes the history records: the wizard's.
+    Design& Target() const;
 
     // A new history on the current design of `kind` (a new sheet, an opened file).
     void Reset(int kind);

@@ -16,7 +16,7 @@
 #include <algorithm>
 
 CWizardSheetDlg::CWizardSheetDlg(int templateId, QWidget* parent)
-    : QDialog(parent), m_history(new DesignHistory(this))
+    : QDialog(parent), m_design(OpenDesign()), m_history(new DesignHistory(this))
 {
     if (const DialogTemplate* dialog = FindDialogTemplate(templateId)) {
         m_controls = BuildControls(this, *dialog);

@@ -2,6 +2,7 @@
 // CWizardSheetDlg: the frame that shows one page at a time over its placeholder and moves
 // between pages with Back and Next, asking each page where to go.
 #include "controls/control_factory.h"
+#include "design/design_value.h"
 #include "labels/label_database.h"
 #include "wizard/sheet_map.h"
 #include "wizard/wizard_page.h"
@@ -72,6 +73,8 @@ public:
     }
 
     int m_nPlaceholderId = 0;
+    // The design the pages, the history and the dialogs show and edit.
+    Design& m_design;
     int m_nKind = 0;
     std::uint8_t m_bRefreshList = 0;
     // The label sheets being read for the catalog while the wizard starts.

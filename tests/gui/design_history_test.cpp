@@ -64,7 +64,7 @@ protected:
     }
     DesignHistory& History() const { return Wizard()->History(); }
     int Steps() const { return History().Stack().count(); }
-    DesignSnapshot Now() const { return TakeSnapshot(Wizard()->m_nKind); }
+    DesignSnapshot Now() const { return TakeSnapshot(Wizard()->m_design, Wizard()->m_nKind); }
     void Undo() { ClickControl(Button(kIdcUndo)); }
     void Redo() { ClickControl(Button(kIdcRedo)); }
     // Back or Next until the page `templateId` shows.

@@ -231,18 +231,21 @@ class InstalledProgram(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
 
     def run_wizard_until_update(self, give_up_after):
-        """Starts the wizard offscreen and ends it once the update is in place and its marker kept
-        (the wizard keeps the marker only after the installer has put the sheet in place), or after
-        `give_up_after` seconds; returns what it wrote to standard error."""
+        """Starts the wizard offscreen and ends it once the update is in place and its marker and
+        serial kept (the wizard keeps the marker only after the installer has put the sheet in
+        place, and the serial last), or after `give_up_after` seconds; returns what it wrote to
+        standard error."""
         data = self.home / ".local" / "share" / "velmaro"
         sheet = data / "印刷情報" / UPDATE_SHEET / "format.tsd"
         marker = data / "update" / "update_.dt"
+        serial = data / "update" / "update_.serial"
         wizard = subprocess.Popen(self.user_command([str(self.program)]),
                                   env=self.environment(QT_QPA_PLATFORM="offscreen"),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
             give_up = time.monotonic() + give_up_after
-            while not (sheet.is_file() and marker.is_file()) and time.monotonic() < give_up \
+            done = (sheet, marker, serial)
+            while not all(path.is_file() for path in done) and time.monotonic() < give_up \
                     and wizard.poll() is None:
                 time.sleep(0.2)
         finally:

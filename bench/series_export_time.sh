@@ -7,12 +7,15 @@
 # medians of wall time. Goals: within 3 times the floor and under 80 MB for both samples; the exit
 # status is 1 when one is missed.
 #
-#   bench/series_export_time.sh [BUILD_FOLDER] [RUNS] [COUNT]      (defaults: build, 3, 100000)
+# The default count, 79,992, is the most entries the 8-a-sheet sample takes within a design's
+# 9,999 sheets; more are refused before anything is drawn.
+#
+#   bench/series_export_time.sh [BUILD_FOLDER] [RUNS] [COUNT]      (defaults: build, 3, 79992)
 set -euo pipefail
 
 build=${1:-build}
 runs=${2:-3}
-count=${3:-100000}
+count=${3:-79992}
 program="$build/velmaro"
 floor="$build/bench/raw_pdf_floor"
 samples=("名札サンプル.zvd" "たて書きサンプル.zvd")

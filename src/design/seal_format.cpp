@@ -26,19 +26,7 @@ CSealData& CSealFormat::Legacy()
 
 std::string& CSealFormat::OtherFace() { return OpenDesign().otherFace; }
 
-std::array<int*, 9> DesignSettings()
-{
-    std::array<int*, 9> settings{};
-    for (std::size_t i = 0; i < settings.size(); ++i)
-        settings[i] = &OpenDesign().settings[i];
-    return settings;
-}
-
-SettingValues CurrentSettings() { return OpenDesign().settings; }
-
-void ApplySettings(const SettingValues& values) { OpenDesign().settings = values; }
-
-void CSealFormat::ResetSettings() { ApplySettings(kStartingSettings); }
+void CSealFormat::ResetSettings() { OpenDesign().settings = kStartingSettings; }
 
 namespace {
 template <typename Record>

@@ -69,8 +69,7 @@ extern std::string& g_strCurCode;
 // Copies a catalog entry into the current record of its kind.
 void UseFormat(const CatalogEntry& entry);
 
-// Settings 1 to 9 in their stored order, for reading and writing them as one group.
-std::array<int*, 9> DesignSettings();
+// Settings 1 to 9 in their stored order, read and written as one group.
 using SettingValues = std::array<int, 9>;
 // Where each setting stands among the nine.
 enum SettingIndex : std::size_t {
@@ -84,8 +83,6 @@ enum SettingIndex : std::size_t {
     kSettingLatinSample,
     kSettingSheetPicture,
 };
-SettingValues CurrentSettings();
-void ApplySettings(const SettingValues& values);
 
 // The settings layout and drawing need, read from the current design or from nine settings.
 DesignLook CurrentLook();

@@ -1,3 +1,4 @@
+#include "design/design_value.h"
 #include "design/seal_format.h"
 
 #include <gtest/gtest.h>
@@ -87,12 +88,11 @@ TEST_F(DesignStateTest, ResetDesignGivesTheSameCleanDesignEveryTime)
 
 TEST_F(DesignStateTest, SettingsDefaultsAndModifiedFlagPerKind)
 {
-    for (int* setting : DesignSettings())
-        *setting = -5;
+    OpenDesign().settings.fill(-5);
     CSealFormat::ResetSettings();
     const std::array<int, 9> defaults = {137, 161, 144, 102, 0, 0, 1, 0, 152};
     for (std::size_t i = 0; i < defaults.size(); ++i)
-        EXPECT_EQ(*DesignSettings()[i], defaults[i]) << i;
+        EXPECT_EQ(OpenDesign().settings[i], defaults[i]) << i;
 
     CSealFormat::Zolvi().m_bModified = 1;
     EXPECT_TRUE(CSealFormat::IsModified(kKindZolvi));

@@ -1,20 +1,20 @@
 // The whole run as a user makes it, for each kind: a new design, a sheet, the layout, typeface and
 // colours, texts typed into several stickers (one with settings of its own), the print with
 // offsets into a PDF that is measured on paper, the save, and the saved file opened again.
+#include "cups_pdf_queue.h"
+#include "page_measure.h"
 #include "pages2_fixture.h"
 
 #include "controls/num_spin_ctrl.h"
 #include "controls/scroll_lb.h"
 #include "controls/storable_text.h"
+#include "design/design_value.h"
 #include "design/print_offsets.h"
 #include "pages/design_commands.h"
 #include "pages/start_page.h"
 #include "platform/cp932.h"
 #include "res/resource_ids.h"
 #include "res/text_print_ids.h"
-
-#include "cups_pdf_queue.h"
-#include "page_measure.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -221,7 +221,7 @@ protected:
     void ExpectReopened(const std::filesystem::path& file, int kind, int textPage)
     {
         const std::vector<StickerDesign> saved = DesignOf(Design().pieces);
-        const SettingValues settings = CurrentSettings();
+        const SettingValues settings = OpenDesign().settings;
         CSealFormat::ResetAll();
         Wizard()->OnInitDialog();
         ASSERT_TRUE(OpenDesignPath(StartPage(), file));
@@ -237,7 +237,7 @@ protected:
                                                  << saved[i].frame << ", align " << reopened[i].alignH << ","
                                                  << reopened[i].alignV << " / " << saved[i].alignH << ","
                                                  << saved[i].alignV;
-        EXPECT_EQ(CurrentSettings(), settings);
+        EXPECT_EQ(OpenDesign().settings, settings);
         CEveryEdit* edit = Current() % 2 ? TextPage()->BackEdit() : TextPage()->Edit();
         // The edit shows the text as typed: without the line feed the Orvanel reader ends it with.
         std::string typed = Piece(Current()).m_strText;

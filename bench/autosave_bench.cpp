@@ -36,8 +36,8 @@ std::string FullText()
     return text;
 }
 
-// Chooses the busiest bundled sheet and fills it; returns its kind.
-int FillBusiestSheet()
+// Chooses the busiest bundled sheet for `design` and fills it; returns its kind.
+int FillBusiestSheet(Design& design)
 {
     if (!LoadFormats(VELMARO_SOURCE_DIR "/data") || g_sealCatalog.empty())
         throw std::runtime_error("no bundled sheets");
@@ -45,9 +45,9 @@ int FillBusiestSheet()
     for (const CatalogEntry& entry : g_sealCatalog)
         if (RecordCount(entry) > RecordCount(*busiest))
             busiest = &entry;
-    UseFormat(*busiest);
+    UseFormat(design, *busiest);
     const int kind = std::holds_alternative<CSealData3>(*busiest) ? kKindZolvi : kKindOrvanel;
-    std::vector<SealPiece>& pieces = kind == kKindZolvi ? CSealFormat::Zolvi().m_pieces : CSealFormat::Orvanel().m_pieces;
+    std::vector<SealPiece>& pieces = kind == kKindZolvi ? design.zolvi.m_pieces : design.orvanel.m_pieces;
     const std::string text = FullText();
     for (SealPiece& piece : pieces)
         piece.m_strText = text;
@@ -56,27 +56,29 @@ int FillBusiestSheet()
 
 void BM_AutosaveLargestSheet(benchmark::State& state)
 {
-    const int kind = FillBusiestSheet();
+    Design design;
+    const int kind = FillBusiestSheet(design);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("velmaro-bench-" + std::to_string(::getpid()));
     const std::filesystem::path file = RecoveryDesignPath(folder, ::getpid(), 1);
     for (auto _ : state)
-        if (WriteRecovery(file, OpenDesign(), kind, {"/home/user/Documents/名札.zvd", g_strCurCode}))
+        if (WriteRecovery(file, design, kind, {"/home/user/Documents/名札.zvd", design.code}))
             state.SkipWithError("write failed");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-    state.counters["records"] = static_cast<double>(TakeSnapshot(OpenDesign(), kind).pieces.size());
+    state.counters["records"] = static_cast<double>(TakeSnapshot(design, kind).pieces.size());
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_AutosaveLargestSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HistoryLookAfterKeystroke(benchmark::State& state)
 {
-    const int kind = FillBusiestSheet();
-    std::vector<SealPiece>& pieces = kind == kKindZolvi ? CSealFormat::Zolvi().m_pieces : CSealFormat::Orvanel().m_pieces;
-    DesignSnapshot base = TakeSnapshot(OpenDesign(), kind);
+    Design design;
+    const int kind = FillBusiestSheet(design);
+    std::vector<SealPiece>& pieces = kind == kKindZolvi ? design.zolvi.m_pieces : design.orvanel.m_pieces;
+    DesignSnapshot base = TakeSnapshot(design, kind);
     int i = 0;
     for (auto _ : state) {
         pieces[0].m_strText.back() = static_cast<char>('A' + i++ % 26);
-        benchmark::DoNotOptimize(TakeChange(OpenDesign(), base));
+        benchmark::DoNotOptimize(TakeChange(design, base));
     }
 }
 BENCHMARK(BM_HistoryLookAfterKeystroke)->Unit(benchmark::kMicrosecond);

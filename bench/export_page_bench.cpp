@@ -29,22 +29,22 @@ namespace {
 
 const char* const kSamples[] = {"名札サンプル.zvd", "たて書きサンプル.zvd"};
 
-// Opens sample `state.range(0)` and fills it with "No.000001" onwards, a sheet's worth over and
-// over; returns its kind.
-int OpenFilledSample(const benchmark::State& state, int sheets)
+// Opens sample `state.range(0)` into `design` and fills it with "No.000001" onwards, a sheet's
+// worth over and over; returns its kind.
+int OpenFilledSample(const benchmark::State& state, int sheets, Design& design)
 {
     ClearCatalog();
     if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
         throw std::runtime_error("no bundled data");
     const OpenDesignResult opened =
-        OpenDesignFile(std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)], OpenDesign());
+        OpenDesignFile(std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)], design);
     if (!opened.ok)
         throw std::runtime_error(opened.error);
     const int kind = HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi;
-    const int perSheet = static_cast<int>(PiecesOf(kind)->size());
+    const int perSheet = static_cast<int>(PiecesIn(design, kind)->size());
     const std::string series = "No.,1,1," + std::to_string(perSheet * sheets) + ",6";
     const CheckedEntries checked = PrepareEntries(SeriesEntries(*ParseSeries(series, nullptr)), BadEntries::Replace);
-    FillStickers(OpenDesign(), kind, checked.texts, 0, ZolviFill::Fronts);
+    FillStickers(design, kind, checked.texts, 0, ZolviFill::Fronts);
     return kind;
 }
 
@@ -52,9 +52,9 @@ int OpenFilledSample(const benchmark::State& state, int sheets)
 // Qt's writing of the finished page is not timed.
 void BM_DrawPdfPage(benchmark::State& state)
 {
-    const int kind = OpenFilledSample(state, 1);
-    ShowSheet(kind, 0);
-    Design& design = OpenDesign();
+    Design design;
+    const int kind = OpenFilledSample(state, 1, design);
+    ShowSheet(design, kind, 0);
     design.offsets = PrintOffsets{};
     LayOutDesign(design, kind, LineBreaks::kKinsoku, g_fontPool);
     QFile nowhere("/dev/null");
@@ -72,7 +72,7 @@ void BM_DrawPdfPage(benchmark::State& state)
         state.ResumeTiming();
     }
     painter.end();
-    state.counters["stickers"] = static_cast<double>(PiecesOf(kind)->size());
+    state.counters["stickers"] = static_cast<double>(PiecesIn(design, kind)->size());
 }
 BENCHMARK(BM_DrawPdfPage)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
@@ -81,12 +81,13 @@ BENCHMARK(BM_DrawPdfPage)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 // 2 a long text that needs several smaller sizes.
 void BM_FitSticker(benchmark::State& state)
 {
-    const int kind = OpenFilledSample(state, 1);
-    const SealPiece& piece = PiecesOf(kind)->front();
+    Design design;
+    const int kind = OpenFilledSample(state, 1, design);
+    const SealPiece& piece = PiecesIn(design, kind)->front();
     const std::string texts[] = {piece.m_strText, cp932::FromUtf8("山田 太郎\n1年2組 No.12"),
                                  cp932::FromUtf8("山田太郎 Taro Yamada 1年2組 ﾃﾆｽ部 (No.12) 山田太郎 Taro Yamada")};
-    const DesignLook look = CurrentLook();
-    const int defaultSize = kind == kKindZolvi ? CSealFormat::Zolvi().m_nDefaultSize : CSealFormat::Orvanel().m_nDefaultSize;
+    const DesignLook look = LookOf(design);
+    const int defaultSize = kind == kKindZolvi ? design.zolvi.m_nDefaultSize : design.orvanel.m_nDefaultSize;
     const LayoutInputs inputs{texts[state.range(1)],
                               piece.m_nSize == -1 ? defaultSize : piece.m_nSize,
                               piece.m_rcText,

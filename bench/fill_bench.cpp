@@ -18,16 +18,17 @@ namespace {
 
 constexpr const char* kFortyStickers = "M102AA00";
 
-void ChooseFortyStickerSheet()
+Design FortyStickerDesign()
 {
-    CSealFormat::ResetAll();
+    Design design;
     if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
         throw std::runtime_error("no bundled sheets");
     const auto entry = FindFormat(kFortyStickers);
     if (entry == g_sealCatalog.end())
         throw std::runtime_error("no 40-sticker sheet");
-    UseFormat(*entry);
-    CSealFormat::s_nLayoutMode = 187;
+    UseFormat(design, *entry);
+    design.settings[kSettingLayoutMode] = 187;
+    return design;
 }
 
 // "山田 太郎 0001" and so on, one a line, UTF-8 as a spreadsheet would save it.
@@ -44,25 +45,25 @@ std::string NameList(int count)
 
 void BM_FillTenThousandEntries(benchmark::State& state)
 {
-    ChooseFortyStickerSheet();
+    Design design = FortyStickerDesign();
     const std::string list = NameList(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ResetSheets(kKindOrvanel);
+        ResetSheets(design, kKindOrvanel);
         const EntryList entries = ReadEntryList(list, ListOptions{});
         const CheckedEntries checked = PrepareEntries(entries.entries, BadEntries::Replace);
-        FillStickers(OpenDesign(), kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
-        benchmark::DoNotOptimize(SheetCount(kKindOrvanel));
+        FillStickers(design, kKindOrvanel, checked.texts, 0, ZolviFill::Fronts);
+        benchmark::DoNotOptimize(SheetCount(design, kKindOrvanel));
     }
-    state.counters["sheets"] = SheetCount(kKindOrvanel);
+    state.counters["sheets"] = SheetCount(design, kKindOrvanel);
 }
 BENCHMARK(BM_FillTenThousandEntries)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // What the dialog's count of sheets costs on every change of its options.
 void BM_SheetsNeeded(benchmark::State& state)
 {
-    ChooseFortyStickerSheet();
+    Design design = FortyStickerDesign();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SheetsNeeded(OpenDesign(), kKindOrvanel, 10000, 3, ZolviFill::Fronts));
+        benchmark::DoNotOptimize(SheetsNeeded(design, kKindOrvanel, 10000, 3, ZolviFill::Fronts));
 }
 BENCHMARK(BM_SheetsNeeded);
 
@@ -71,8 +72,8 @@ BENCHMARK(BM_SheetsNeeded);
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-design") == 0) {
-        ChooseFortyStickerSheet();
-        const std::optional<std::string> error = SaveDesignFile(argv[2], OpenDesign(), kKindOrvanel);
+        Design design = FortyStickerDesign();
+        const std::optional<std::string> error = SaveDesignFile(argv[2], design, kKindOrvanel);
         if (error)
             std::fprintf(stderr, "%s\n", error->c_str());
         return error ? 1 : 0;

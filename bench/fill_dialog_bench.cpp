@@ -33,14 +33,16 @@ namespace {
 
 constexpr int kEntries = 10000;
 
-void UseBundledSheet()
+// A design on the busiest bundled Orvanel sheet.
+Design BundledSheetDesign()
 {
     ClearCatalog();
     if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
         throw std::runtime_error("no bundled data");
-    CSealFormat::ResetAll();
-    g_strCurCode = BusiestOrvanelSheet();
-    UseFormat(*FindFormat(g_strCurCode));
+    Design design;
+    design.code = BusiestOrvanelSheet();
+    UseFormat(design, *FindFormat(design.code));
+    return design;
 }
 
 // `family`: "山田", or "𠮷田", which code page 932 cannot hold, so that every entry is listed.
@@ -76,8 +78,8 @@ void Median(benchmark::State& state, Step step)
 
 void BM_ListKeystroke(benchmark::State& state)
 {
-    UseBundledSheet();
-    FillDialog dialog(nullptr, kKindOrvanel, 0, false);
+    const Design design = BundledSheetDesign();
+    FillDialog dialog(nullptr, design, kKindOrvanel, 0, false);
     dialog.ListText()->setPlainText(Names());
     dialog.RefreshNow();
     if (dialog.Texts().size() != kEntries)
@@ -96,8 +98,8 @@ BENCHMARK(BM_ListKeystroke)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_ListReadAfterThePause(benchmark::State& state)
 {
-    UseBundledSheet();
-    FillDialog dialog(nullptr, kKindOrvanel, 0, false);
+    const Design design = BundledSheetDesign();
+    FillDialog dialog(nullptr, design, kKindOrvanel, 0, false);
     dialog.ListText()->setPlainText(Names());
     Median(state, [&] { dialog.RefreshNow(); });
     state.counters["entries"] = static_cast<double>(dialog.Texts().size());
@@ -106,8 +108,8 @@ BENCHMARK(BM_ListReadAfterThePause)->Unit(benchmark::kMillisecond)->MinTime(2.0)
 
 void BM_ListReadWithEveryEntryListed(benchmark::State& state)
 {
-    UseBundledSheet();
-    FillDialog dialog(nullptr, kKindOrvanel, 0, false);
+    const Design design = BundledSheetDesign();
+    FillDialog dialog(nullptr, design, kKindOrvanel, 0, false);
     dialog.ListText()->setPlainText(Names(QStringLiteral("𠮷田")));
     Median(state, [&] { dialog.RefreshNow(); });
     state.counters["issues"] = dialog.Issues()->count();
@@ -116,8 +118,8 @@ BENCHMARK(BM_ListReadWithEveryEntryListed)->Unit(benchmark::kMillisecond)->MinTi
 
 void BM_SeriesKeystroke(benchmark::State& state)
 {
-    UseBundledSheet();
-    FillDialog dialog(nullptr, kKindOrvanel, 0, false);
+    const Design design = BundledSheetDesign();
+    FillDialog dialog(nullptr, design, kKindOrvanel, 0, false);
     dialog.Tabs()->setCurrentIndex(1);
     dialog.Count()->setValue(kEntries);
     dialog.RefreshNow();
@@ -135,18 +137,18 @@ BENCHMARK(BM_SeriesKeystroke)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // The fill as the page makes it: the sheets before, the fill, the sheets after (the undo step).
 void BM_FillTenThousandWithItsUndoStep(benchmark::State& state)
 {
-    UseBundledSheet();
+    Design design = BundledSheetDesign();
     std::vector<std::string> texts;
     for (int i = 1; i <= kEntries; ++i)
         texts.push_back(cp932::FromUtf8("山田 花子 ") + std::to_string(i));
     Median(state, [&] {
-        ResetSheets(kKindOrvanel);
-        const SheetsState before = TakeSheets(kKindOrvanel);
-        FillStickers(OpenDesign(), kKindOrvanel, texts, 0, ZolviFill::Fronts);
-        const SheetsState after = TakeSheets(kKindOrvanel);
+        ResetSheets(design, kKindOrvanel);
+        const SheetsState before = TakeSheets(design, kKindOrvanel);
+        FillStickers(design, kKindOrvanel, texts, 0, ZolviFill::Fronts);
+        const SheetsState after = TakeSheets(design, kKindOrvanel);
         benchmark::DoNotOptimize(after.sheets.size() + before.sheets.size());
     });
-    state.counters["sheets"] = SheetCount(kKindOrvanel);
+    state.counters["sheets"] = SheetCount(design, kKindOrvanel);
 }
 BENCHMARK(BM_FillTenThousandWithItsUndoStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -46,15 +46,14 @@ struct TextPageRun {
         ClearCatalog();
         if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
             throw std::runtime_error("no bundled data");
-        CSealFormat::ResetAll();
         app.CreateWizard();
         app.Wizard()->OnInitDialog();
         app.Wizard()->show();
-        g_strCurCode = BusiestOrvanelSheet();
-        UseFormat(*FindFormat(g_strCurCode));
-        CSealFormat::s_nLayoutMode = 187;
+        app.Wizard()->m_design.code = BusiestOrvanelSheet();
+        UseFormat(app.Wizard()->m_design, *FindFormat(app.Wizard()->m_design.code));
+        app.Wizard()->m_design.settings[kSettingLayoutMode] = 187;
         app.Wizard()->m_nKind = kKindOrvanel;
-        std::vector<SealPiece>& pieces = CSealFormat::Orvanel().m_pieces;
+        std::vector<SealPiece>& pieces = app.Wizard()->m_design.orvanel.m_pieces;
         for (std::size_t i = 0; i < pieces.size(); ++i)
             pieces[i].m_strText = cp932::FromUtf8("山田 花子\n3年2組 ") + std::to_string(i + 1);
         page = static_cast<CTextEntryPage*>(app.Page(kIddOrvanelText));
@@ -87,9 +86,9 @@ void Key(QWidget* edit, int key, const QString& text)
 void BM_KeystrokeWithWholePreview(benchmark::State& state)
 {
     TextPageRun run;
-    const std::string before = CSealFormat::Orvanel().m_pieces[0].m_strText;
+    const std::string before = run.app.Wizard()->m_design.orvanel.m_pieces[0].m_strText;
     Key(run.page->Edit(), Qt::Key_A, QStringLiteral("a"));
-    if (CSealFormat::Orvanel().m_pieces[0].m_strText != before + "a")
+    if (run.app.Wizard()->m_design.orvanel.m_pieces[0].m_strText != before + "a")
         throw std::runtime_error("the keystroke did not reach the sticker");
     Key(run.page->Edit(), Qt::Key_Backspace, QString());
     std::vector<double> times;
@@ -110,7 +109,7 @@ void BM_KeystrokeWithWholePreview(benchmark::State& state)
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["stickers"] = static_cast<double>(CSealFormat::Orvanel().m_pieces.size());
+    state.counters["stickers"] = static_cast<double>(run.app.Wizard()->m_design.orvanel.m_pieces.size());
 }
 BENCHMARK(BM_KeystrokeWithWholePreview)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,7 +1,7 @@
 // Writes the bundled sample designs into the design folder: make_sample_designs DATA_FOLDER OUT_FOLDER
 // DATA_FOLDER holds "印刷情報"; each sample starts from one of its sheets as the selection page would.
 #include "design/design_file.h"
-#include "design/seal_format.h"
+#include "design/design_value.h"
 #include "format/load_formats.h"
 #include "platform/cp932.h"
 
@@ -20,18 +20,17 @@ struct Sample {
     std::vector<const char*> texts;  // UTF-8, one per sticker from the first
 };
 
-bool Choose(const Sample& sample)
+bool Choose(const Sample& sample, Design& design)
 {
     const auto entry = FindFormat(sample.code);
     if (entry == g_sealCatalog.end())
         return false;
-    CSealFormat::ResetAll();
-    UseFormat(*entry);
+    UseFormat(design, *entry);
     const bool zolvi = IsZolvi(*entry);
     if (zolvi)
-        CSealFormat::s_nOldSheetType = 137 + (sample.code[3] - '0');
-    CSealFormat::ResetDesign();
-    CSealFormat::s_nLayoutMode = sample.layoutMode;
+        design.settings[kSettingSheetType] = 137 + (sample.code[3] - '0');
+    ClearDesign(design);
+    design.settings[kSettingLayoutMode] = sample.layoutMode;
     auto fill = [&](auto& record) {
         record.m_bFrame = sample.frame ? 1 : 0;
         record.m_crFrame = 0xC08040;  // a soft blue
@@ -39,9 +38,9 @@ bool Choose(const Sample& sample)
             record.m_pieces[i].m_strText = cp932::FromUtf8(sample.texts[i]);
     };
     if (zolvi)
-        fill(CSealFormat::Zolvi());
+        fill(design.zolvi);
     else
-        fill(CSealFormat::Orvanel());
+        fill(design.orvanel);
     return true;
 }
 
@@ -67,13 +66,14 @@ int main(int argc, char** argv)
          {"なまえ", "山田 太郎", "なまえ", "佐藤 花子", "クラス", "1年2組", "Name", "Emily"}},
     };
     for (const Sample& sample : samples) {
-        if (!Choose(sample)) {
+        Design design;
+        if (!Choose(sample, design)) {
             std::fprintf(stderr, "make_sample_designs: sheet %s not found\n", sample.code);
             return 1;
         }
         const bool zolvi = IsZolvi(*FindFormat(sample.code));
         const std::filesystem::path out = std::filesystem::path(argv[2]) / sample.file;
-        if (auto error = SaveDesignFile(out, OpenDesign(), zolvi ? kKindZolvi : kKindOrvanel)) {
+        if (auto error = SaveDesignFile(out, design, zolvi ? kKindZolvi : kKindOrvanel)) {
             std::fprintf(stderr, "%s\n", error->c_str());
             return 1;
         }

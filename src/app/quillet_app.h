@@ -2,7 +2,6 @@
 // CQuilletApp: start-up. Builds the wizard and its ten pages in their fixed order, reads the
 // catalog and runs the wizard; the pages and the wizard are destroyed in reverse order after.
 #include "app/quillet_dlg.h"
-#include "design/seal_format.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +24,3 @@ private:
     std::unique_ptr<CQuilletDlg> m_wizard;
     std::vector<std::unique_ptr<CWizardPageDlg>> m_pages;
 };
-
-// The views the picture controls of `wizard` draw, plugged into the controls at start.
-void RegisterProgramViews(const CWizardSheetDlg* wizard);

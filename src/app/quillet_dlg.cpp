@@ -106,7 +106,7 @@ bool CQuilletDlg::OfferRecovery()
 
 bool CQuilletDlg::CloseQuestion()
 {
-    if (!CSealFormat::IsModified(m_nKind))
+    if (!IsModified(m_design, m_nKind))
         return true;
     CDlgSaveMsg question(this);
     return question.exec() == 1;

@@ -88,7 +88,7 @@ void CLayoutFontStatic::paintEvent(QPaintEvent*)
         return;
     if (!qFuzzyCompare(m_memory.devicePixelRatio(), devicePixelRatioF()))
         BuildPictures(QImage(m_source));
-    const LayoutView view = FindLayoutView(m_nControlId);
+    const LayoutView& view = m_view;
     m_memory.fill(Qt::white);
     {
         QPainter memory(&m_memory);

@@ -1,15 +1,14 @@
 #pragma once
 // CLayoutFontStatic: the picture control every sheet and sticker view is drawn on. It keeps the
 // background picture scaled from 150 dots per inch to the screen and a memory picture of the
-// same size, both at the screen's device pixel ratio; each paint draws the view of its control id
-// into the memory picture and copies it to the window.
+// same size, both at the screen's device pixel ratio; each paint draws its view into the memory
+// picture and copies it to the window.
 //
 // The views map sheet units with the control's proportions (and stretched views stretch the
 // picture over the control), so the control takes the proportions of its picture when one is
 // loaded: it keeps its height and horizontal centre and gets the width that keeps every view
 // isotropic.
 #include "controls/layout_view.h"
-#include "design/seal_format.h"
 
 #include <QImage>
 #include <QWidget>
@@ -35,6 +34,8 @@ public:
     QSize MemorySize() const;
     // Called with the client position of a left click.
     void SetHitTest(std::function<void(const QPoint&)> hitTest) { m_hitTest = std::move(hitTest); }
+    // What is drawn over the background at each paint, and how it reaches the window.
+    void SetView(LayoutView view) { m_view = std::move(view); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +46,6 @@ private:
     void DropPictures();
     void TakePictureProportions();
 
-
     int m_nControlId;
     QImage m_source;  // the loaded picture, kept to rebuild at another device pixel ratio
     QImage m_background;
@@ -54,4 +54,5 @@ private:
     QRect m_place;  // the place the control was given, before it took a picture's proportions
     bool m_bDisplay = false;
     std::function<void(const QPoint&)> m_hitTest;
+    LayoutView m_view{nullptr, ViewCopy::StretchWhenFlagged};
 };

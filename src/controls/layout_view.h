@@ -1,6 +1,6 @@
 #pragma once
-// The views a CLayoutFontStatic can show, chosen by its control id. The drawing routines live
-// below the controls; the program plugs them in here at start.
+// The view a CLayoutFontStatic shows. The drawing routines live below the controls; the page
+// that owns a control gives it its view.
 #include <QPainter>
 #include <QSize>
 
@@ -22,12 +22,8 @@ enum class ViewCopy {
 };
 
 // `draw` paints over the memory picture, which already holds the background picture; it may be
-// empty (background only).
+// empty (background only, as a control without a view shows it, stretched when flagged).
 struct LayoutView {
     std::function<void(QPainter&, const ViewFrame&)> draw;
     ViewCopy copy = ViewCopy::Direct;
 };
-
-void RegisterLayoutView(int controlId, LayoutView view);
-// The view of a control id; ids without one show their background only, stretched when flagged.
-LayoutView FindLayoutView(int controlId);

@@ -152,17 +152,3 @@ void ResetSheets(Design& design, int kind)
     if (SheetStore* store = StoreIn(design, kind))
         *store = SheetStore{};
 }
-
-int SheetCount(int kind) { return SheetCount(OpenDesign(), kind); }
-int ShownSheet(int kind) { return ShownSheet(OpenDesign(), kind); }
-void ShowSheet(int kind, int sheet) { ShowSheet(OpenDesign(), kind, sheet); }
-void AddSheet(int kind) { AddSheet(OpenDesign(), kind); }
-void RemoveSheet(int kind, int sheet) { RemoveSheet(OpenDesign(), kind, sheet); }
-std::vector<PieceDesign> SheetDesign(int kind, int sheet) { return SheetDesign(OpenDesign(), kind, sheet); }
-bool SheetHasText(int kind, int sheet) { return SheetHasText(OpenDesign(), kind, sheet); }
-bool DesignHasText(int kind) { return DesignHasText(OpenDesign(), kind); }
-void StoreSheetDesign(int kind, int sheet, const std::vector<PieceDesign>& pieces)
-{
-    StoreSheetDesign(OpenDesign(), kind, sheet, pieces);
-}
-void ResetSheets(int kind) { ResetSheets(OpenDesign(), kind); }

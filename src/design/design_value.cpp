@@ -1,17 +1,5 @@
 #include "design/design_value.h"
 
-Design& OpenDesign()
-{
-    static Design design;
-    return design;
-}
-
-PrintOffsets& g_printOffsets = OpenDesign().offsets;
-
-Design TakeDesign() { return OpenDesign(); }
-
-void PutDesign(const Design& design) { OpenDesign() = design; }
-
 DesignLook LookOf(const Design& design) { return LookOfSettings(design.settings); }
 
 SealDataCommon* RecordIn(Design& design, int kind)
@@ -34,4 +22,16 @@ std::vector<SealPiece>* PiecesIn(Design& design, int kind)
 const std::vector<SealPiece>* PiecesIn(const Design& design, int kind)
 {
     return PiecesIn(const_cast<Design&>(design), kind);
+}
+
+bool IsModified(const Design& design, int kind)
+{
+    const SealDataCommon* record = RecordIn(design, kind);
+    return record && record->m_bModified != 0;
+}
+
+void SetModified(Design& design, int kind, bool modified)
+{
+    if (SealDataCommon* record = RecordIn(design, kind))
+        record->m_bModified = modified ? 1 : 0;
 }

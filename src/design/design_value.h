@@ -1,8 +1,9 @@
 #pragma once
 // The whole design as one value: the nine settings, the other typeface, the chosen sheet's code,
-// the print offsets and, for each kind, its current record with its further sheets. The program
-// keeps one open design; a copy is what a step that replaces it (another sheet chosen) needs to
-// bring it back, and what an export lays out and draws without touching the one shown.
+// the print offsets and, for each kind, its current record with its further sheets. The wizard
+// owns the one open design and hands it to its pages; a copy is what a step that replaces it
+// (another sheet chosen) needs to bring it back, and what an export lays out and draws without
+// touching the one shown.
 #include "design/design_sheets.h"
 #include "design/print_offsets.h"
 #include "design/seal_format.h"
@@ -23,13 +24,6 @@ struct Design {
     SheetStore zolviSheets;
 };
 
-// The design the wizard shows and edits.
-Design& OpenDesign();
-// A copy of the open design.
-Design TakeDesign();
-// Makes `design` the open design.
-void PutDesign(const Design& design);
-
 // What choosing a sheet resets in `design`: colours, boldness, typefaces, frames and every sticker.
 void ClearDesign(Design& design);
 // Copies a catalog entry into the current record of its kind in `design`, with one sheet.
@@ -42,3 +36,7 @@ SealDataCommon* RecordIn(Design& design, int kind);
 const SealDataCommon* RecordIn(const Design& design, int kind);
 std::vector<SealPiece>* PiecesIn(Design& design, int kind);
 const std::vector<SealPiece>* PiecesIn(const Design& design, int kind);
+// The modified flag of the current record of `kind` (false for no kind), and setting it (nothing
+// for no kind).
+bool IsModified(const Design& design, int kind);
+void SetModified(Design& design, int kind, bool modified);

@@ -2,32 +2,6 @@
 
 #include "design/design_value.h"
 
-int& CSealFormat::s_nOldSheetType = OpenDesign().settings[kSettingSheetType];
-int& CSealFormat::s_nOldSheetImage = OpenDesign().settings[kSettingSheetImage];
-int& CSealFormat::s_nLayoutMode = OpenDesign().settings[kSettingLayoutMode];
-int& CSealFormat::s_nTextColour = OpenDesign().settings[kSettingTextColour];
-int& CSealFormat::s_bBold = OpenDesign().settings[kSettingBold];
-int& CSealFormat::s_nJapaneseFace = OpenDesign().settings[kSettingJapaneseFace];
-int& CSealFormat::s_nLatinFace = OpenDesign().settings[kSettingLatinFace];
-int& CSealFormat::s_bLatinFace = OpenDesign().settings[kSettingLatinSample];
-int& CSealFormat::s_nOldSheetPicture = OpenDesign().settings[kSettingSheetPicture];
-
-std::string& g_strCurCode = OpenDesign().code;
-
-CSealData2& CSealFormat::Orvanel() { return OpenDesign().orvanel; }
-
-CSealData3& CSealFormat::Zolvi() { return OpenDesign().zolvi; }
-
-CSealData& CSealFormat::Legacy()
-{
-    static CSealData table;
-    return table;
-}
-
-std::string& CSealFormat::OtherFace() { return OpenDesign().otherFace; }
-
-void CSealFormat::ResetSettings() { OpenDesign().settings = kStartingSettings; }
-
 namespace {
 template <typename Record>
 void ResetSheetDesign(Record& record)
@@ -37,8 +11,6 @@ void ResetSheetDesign(Record& record)
     record.ClearPieces();
 }
 }  // namespace
-
-void CSealFormat::ResetDesign() { ClearDesign(OpenDesign()); }
 
 void ClearDesign(Design& design)
 {
@@ -52,33 +24,12 @@ void ClearDesign(Design& design)
     design.otherFace.clear();
 }
 
-bool CSealFormat::IsModified(int kind)
-{
-    const SealDataCommon* record = RecordOf(kind);
-    return record && record->m_bModified != 0;
-}
-
-void CSealFormat::ResetAll()
-{
-    ResetSettings();
-    ResetSheets(kKindOrvanel);
-    ResetSheets(kKindZolvi);
-    Orvanel().Reset();
-    Zolvi().Reset();
-    OtherFace().clear();
-    g_strCurCode.clear();
-}
-
-DesignLook CurrentLook() { return LookOfSettings(OpenDesign().settings); }
-
 DesignLook LookOfSettings(const SettingValues& settings)
 {
     return DesignLook{settings[kSettingLayoutMode],      settings[kSettingSheetType], settings[kSettingJapaneseFace],
                       settings[kSettingLatinFace],       settings[kSettingBold] != 0, settings[kSettingTextColour],
                       settings[kSettingLatinSample] != 0};
 }
-
-void UseFormat(const CatalogEntry& entry) { UseFormat(OpenDesign(), entry); }
 
 void UseFormat(Design& design, const CatalogEntry& entry)
 {
@@ -100,16 +51,6 @@ constexpr unsigned long kTextColours[] = {0x000000, 0x0000ff, 0x008000, 0xff0000
 constexpr int kFirstColourId = 102;
 constexpr int kColourCount = sizeof kTextColours / sizeof kTextColours[0];
 }  // namespace
-
-SealDataCommon* RecordOf(int kind) { return RecordIn(OpenDesign(), kind); }
-
-void SetModified(int kind, bool modified)
-{
-    if (SealDataCommon* record = RecordOf(kind))
-        record->m_bModified = modified ? 1 : 0;
-}
-
-std::vector<SealPiece>* PiecesOf(int kind) { return PiecesIn(OpenDesign(), kind); }
 
 long TextColourValue(int id)
 {

@@ -25,7 +25,7 @@ struct SheetListItem {
 
 // The sheet id of a Zolvi code by its first four characters (a shorter code is compared whole).
 int ZolviSheetId(const std::string& code);
-// The sheet family (s_nOldSheetType) a Zolvi sheet id sets.
+// The sheet family (the sheet-type setting) a Zolvi sheet id sets.
 int SheetFamily(int sheetId);
 SheetListItem MakeSheetListItem(const CatalogEntry& entry);
 bool IsOrvanelRow(const SheetListItem& row);
@@ -41,7 +41,7 @@ bool RowMatches(const SheetListItem& row, const std::string& query);
 struct SheetChoice {
     int designKind;  // kKindOrvanel or kKindZolvi
     int layoutMode;  // the kind's first mode: upright horizontal rows, or both fold-over parts turned
-    int family;      // s_nOldSheetType for Zolvi rows; 0 leaves it alone
+    int family;      // the sheet-type setting for Zolvi rows; 0 leaves it alone
 };
 SheetChoice ChoiceOf(const SheetListItem& row);
 

@@ -29,7 +29,7 @@ CAutosave::~CAutosave()
 bool CAutosave::Unsaved() const
 {
     const int kind = m_pWizard->m_nKind;
-    return kind != kKindNone && (CSealFormat::IsModified(kind) || !m_pWizard->History().Stack().isClean());
+    return kind != kKindNone && (IsModified(m_pWizard->m_design, kind) || !m_pWizard->History().Stack().isClean());
 }
 
 void CAutosave::OnDesignChanged()
@@ -60,7 +60,7 @@ void CAutosave::WriteNow()
     if (SaveRefusal(design, kind, m_file.string()))
         return;
     const std::optional<std::string> failure =
-        WriteRecovery(m_file, design, kind, {CurrentDesignFile().u8string(), design.code});
+        WriteRecovery(m_file, design, kind, {m_pWizard->m_designFile.u8string(), design.code});
     // A state folder that cannot be written to would otherwise leave the user without copies
     // unawares; once a run is enough.
     if (failure && !m_bToldUnwritable) {

@@ -16,10 +16,11 @@ namespace {
 
 constexpr int kStepsToTextPage = 4;
 
-QString AskPath(QWidget* owner, QFileDialog::AcceptMode mode, const QString& filter)
+QString AskPath(CWizardPageDlg* page, QFileDialog::AcceptMode mode, const QString& filter)
 {
-    const bool proposeCurrent = mode == QFileDialog::AcceptSave && !CurrentDesignFile().empty();
-    QFileDialog dialog(owner, QString(), ToQString(proposeCurrent ? CurrentDesignFile() : DesignFolder()), filter);
+    const std::filesystem::path& current = page->m_pSheet->m_designFile;
+    const bool proposeCurrent = mode == QFileDialog::AcceptSave && !current.empty();
+    QFileDialog dialog(page, QString(), ToQString(proposeCurrent ? current : DesignFolder()), filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("zvd"));
@@ -32,12 +33,6 @@ QString AskPath(QWidget* owner, QFileDialog::AcceptMode mode, const QString& fil
 }
 
 }  // namespace
-
-std::filesystem::path& CurrentDesignFile()
-{
-    static std::filesystem::path file;
-    return file;
-}
 
 QString OpenFilter()
 {
@@ -67,10 +62,10 @@ bool OpenDesignPath(CWizardPageDlg* page, const std::filesystem::path& path)
     CWizardSheetDlg* sheet = page->m_pSheet;
     if (result.designKind != kKindNone) {
         sheet->m_nKind = result.designKind;
-        PinSheetMap(sheet->m_sheetMap, CurrentDesign(sheet->m_nKind).sheet.m_strCode);
+        PinSheetMap(sheet->m_sheetMap, CurrentDesign(sheet->m_design, sheet->m_nKind).sheet.m_strCode);
     }
     sheet->History().Reset(sheet->m_nKind);
-    CurrentDesignFile() = path;
+    sheet->m_designFile = path;
     if (!result.warning.empty())
         ShowMessage(page, result.warning);
     if (result.advance)
@@ -87,15 +82,15 @@ void OnSaveDesign(CWizardPageDlg* page, int kind)
     QDir::setCurrent(ToQString(ProgramFolder()));
 }
 
-bool SaveDesignPath(QWidget* owner, const std::filesystem::path& path, int kind)
+bool SaveDesignPath(CWizardPageDlg* page, const std::filesystem::path& path, int kind)
 {
-    if (const std::optional<std::string> error = SaveDesignFile(path, OpenDesign(), kind)) {
-        ShowMessage(owner, *error);
+    CWizardSheetDlg* sheet = page->m_pSheet;
+    if (const std::optional<std::string> error = SaveDesignFile(path, sheet->m_design, kind)) {
+        ShowMessage(page, *error);
         return false;
     }
-    CurrentDesignFile() = path;
-    if (auto* sheet = qobject_cast<CWizardSheetDlg*>(owner->window()))
-        sheet->History().MarkSaved();
+    sheet->m_designFile = path;
+    sheet->History().MarkSaved();
     return true;
 }
 
@@ -104,8 +99,8 @@ bool RestoreRecovery(CWizardPageDlg* page, const std::filesystem::path& design, 
     if (!OpenDesignPath(page, design))
         return false;
     CWizardSheetDlg* sheet = page->m_pSheet;
-    CurrentDesignFile() = std::filesystem::u8path(originalPath);
-    SetModified(sheet->m_nKind, true);
+    sheet->m_designFile = std::filesystem::u8path(originalPath);
+    SetModified(sheet->m_design, sheet->m_nKind, true);
     sheet->History().MarkRestored();
     return true;
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 class CWizardPageDlg;
-class QWidget;
 
 // The open dialog (start page, button 1000), then OpenDesignPath with the chosen file.
 void OnOpenDesign(CWizardPageDlg* page);
@@ -15,12 +14,9 @@ bool OpenDesignPath(CWizardPageDlg* page, const std::filesystem::path& path);
 
 // The save dialog of the print page of `kind`, then SaveDesignPath.
 void OnSaveDesign(CWizardPageDlg* page, int kind);
-// Writes the current design of `kind`; the failure message is shown owned by `owner`.
-bool SaveDesignPath(QWidget* owner, const std::filesystem::path& path, int kind);
-
-// The design file the current design was opened from or last saved to; empty for a new design.
-// The save dialog proposes it.
-std::filesystem::path& CurrentDesignFile();
+// Writes the wizard's design of `kind` and makes `path` its design file, which the save dialog
+// proposes next; the failure message is shown owned by `page`.
+bool SaveDesignPath(CWizardPageDlg* page, const std::filesystem::path& path, int kind);
 
 // Opens a recovery file left by a program that ended without saving: the wizard shows its text
 // page with the design marked modified and the original file as the one to save to.

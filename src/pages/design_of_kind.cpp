@@ -1,36 +1,27 @@
 #include "pages/design_of_kind.h"
 
-#include "design/design_value.h"
 #include "render/design_layout.h"
 #include "text/line_break_setting.h"
+#include "wizard/wizard_sheet.h"
 
 #include <algorithm>
 
-namespace {
-
-LayoutCache& CacheOf(int kind)
+DesignOfKind CurrentDesign(Design& design, int kind)
 {
-    static LayoutCache orvanel;
-    static LayoutCache zolvi;
-    return kind == kKindZolvi ? zolvi : orvanel;
+    if (kind == kKindZolvi)
+        return {design.zolvi, design.zolvi.m_pieces, design.zolvi.m_nDefaultSize};
+    return {design.orvanel, design.orvanel.m_pieces, design.orvanel.m_nDefaultSize};
 }
 
-}  // namespace
-
-DesignOfKind CurrentDesign(int kind)
+void LayOutDesign(CWizardSheetDlg& wizard, int kind)
 {
-    if (kind == kKindZolvi) {
-        CSealData3& zolvi = CSealFormat::Zolvi();
-        return {zolvi, zolvi.m_pieces, zolvi.m_nDefaultSize};
-    }
-    CSealData2& orvanel = CSealFormat::Orvanel();
-    return {orvanel, orvanel.m_pieces, orvanel.m_nDefaultSize};
+    LayOutDesign(wizard.m_design, kind, UserLineBreaks(), g_fontPool, &wizard.LayoutsOf(kind));
 }
 
-void LayOutDesign(int kind) { LayOutDesign(OpenDesign(), kind, UserLineBreaks(), g_fontPool, &CacheOf(kind)); }
-
-bool AnyOverflow(int kind)
+bool AnyOverflow(const Design& design, int kind)
 {
-    const std::vector<SealPiece>& pieces = CurrentDesign(kind).pieces;
-    return std::any_of(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.Overflows(); });
+    const SealDataCommon& sheet = kind == kKindZolvi ? static_cast<const SealDataCommon&>(design.zolvi)
+                                                     : static_cast<const SealDataCommon&>(design.orvanel);
+    return std::any_of(sheet.m_pieces.begin(), sheet.m_pieces.end(),
+                       [](const SealPiece& piece) { return piece.Overflows(); });
 }

@@ -9,29 +9,29 @@ constexpr int kLatinButtons = 4;
 constexpr int kJapaneseButtons[] = {kIdcGothic, kIdcMincho, kIdcOtherFace};
 }  // namespace
 
-int CurrentFaceButton()
+int CurrentFaceButton(const SettingValues& settings)
 {
-    if (CSealFormat::s_bLatinFace) {
-        const int face = CSealFormat::s_nLatinFace;
+    if (settings[kSettingLatinSample]) {
+        const int face = settings[kSettingLatinFace];
         return face >= 0 && face < kLatinButtons ? kFirstLatinButton + face : 0;
     }
-    const int face = CSealFormat::s_nJapaneseFace;
+    const int face = settings[kSettingJapaneseFace];
     return face >= 0 && face < 3 ? kJapaneseButtons[face] : 0;
 }
 
-void ChooseFaceButton(int buttonId)
+void ChooseFaceButton(SettingValues& settings, int buttonId)
 {
     if (buttonId >= kFirstLatinButton && buttonId < kFirstLatinButton + kLatinButtons) {
-        CSealFormat::s_nLatinFace = buttonId - kFirstLatinButton;
-        CSealFormat::s_bLatinFace = 1;
+        settings[kSettingLatinFace] = buttonId - kFirstLatinButton;
+        settings[kSettingLatinSample] = 1;
     } else if (buttonId == kIdcGothic || buttonId == kIdcMincho) {
-        CSealFormat::s_nJapaneseFace = buttonId == kIdcGothic ? 0 : 1;
-        CSealFormat::s_bLatinFace = 0;
+        settings[kSettingJapaneseFace] = buttonId == kIdcGothic ? 0 : 1;
+        settings[kSettingLatinSample] = 0;
     }
 }
 
-void ChooseOtherFace()
+void ChooseOtherFace(SettingValues& settings)
 {
-    CSealFormat::s_nJapaneseFace = 2;
-    CSealFormat::s_bLatinFace = 0;
+    settings[kSettingJapaneseFace] = 2;
+    settings[kSettingLatinSample] = 0;
 }

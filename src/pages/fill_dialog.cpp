@@ -99,8 +99,8 @@ QSpinBox* NumberBox(int low, int high, int value)
 
 }  // namespace
 
-FillDialog::FillDialog(QWidget* parent, int kind, int fromSticker, bool twoTexts)
-    : QDialog(parent), m_nKind(kind), m_nFrom(fromSticker)
+FillDialog::FillDialog(QWidget* parent, const Design& design, int kind, int fromSticker, bool twoTexts)
+    : QDialog(parent), m_design(design), m_nKind(kind), m_nFrom(fromSticker)
 {
     setWindowTitle(QStringLiteral("リスト・連番で入力"));
     m_typingPause = new QTimer(this);
@@ -301,7 +301,7 @@ ListOptions FillDialog::Options() const
     options.skipBlank = m_skipBlank->isChecked();
     // Enough for the most sheets a design holds, whichever parts take the entries.
     options.maxEntries =
-        EntriesWithin(OpenDesign(), m_nKind, kMaxSheets - ShownSheet(m_nKind), m_nFrom, ZolviFill::FrontAndBack);
+        EntriesWithin(m_design, m_nKind, kMaxSheets - ShownSheet(m_design, m_nKind), m_nFrom, ZolviFill::FrontAndBack);
     return options;
 }
 
@@ -447,9 +447,9 @@ void FillDialog::ShowSummary()
         return;
     }
     const int sticker = StickerNumber(m_nKind, m_nFrom);
-    const int sheets = SheetsNeeded(OpenDesign(), m_nKind, count, m_nFrom, How());
+    const int sheets = SheetsNeeded(m_design, m_nKind, count, m_nFrom, How());
     // A design keeps no more sheets than its companion file can hold.
-    if (ShownSheet(m_nKind) + sheets > kMaxSheets) {
+    if (ShownSheet(m_design, m_nKind) + sheets > kMaxSheets) {
         m_fill->setEnabled(false);
         // A list read only up to one entry beyond the limit is longer still.
         const bool cut = m_tabs->currentIndex() == kListTab && m_list.tooMany;

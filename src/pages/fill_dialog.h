@@ -23,13 +23,15 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTimer;
+struct Design;
 
 class FillDialog : public QDialog {
     Q_OBJECT
 public:
+    // Fills the sheets of `kind` of `design` (read only: the caller applies the fill).
     // `fromSticker`: the current sticker record of `kind`, where the fill starts. `twoTexts`: a
     // Zolvi layout with a text on each part, which offers the choice of parts.
-    FillDialog(QWidget* parent, int kind, int fromSticker, bool twoTexts);
+    FillDialog(QWidget* parent, const Design& design, int kind, int fromSticker, bool twoTexts);
 
     // What the fill puts in, in order (code page 932), after accept.
     const std::vector<std::string>& Texts() const { return m_checked.texts; }
@@ -83,6 +85,7 @@ private:
     ListOptions Options() const;
     BadEntries Handling() const;
 
+    const Design& m_design;
     int m_nKind;
     int m_nFrom;
     QTabWidget* m_tabs = nullptr;

@@ -61,10 +61,10 @@ QFont SampleFont(const std::vector<FamilyChoice>& families, int pixels)
     return font;
 }
 
-// The button showing the design's text colour; none for a colour the page does not offer.
-int TextColourButton()
+// The button showing the text colour `textColour`; none for a colour the page does not offer.
+int TextColourButton(int textColour)
 {
-    const std::uint32_t colour = PaletteColour(CSealFormat::s_nTextColour);
+    const std::uint32_t colour = PaletteColour(textColour);
     for (std::size_t i = 0; i < kTextPaletteSize; ++i)
         if (PaletteColour(kPalette[i].stringId) == colour)
             return kPalette[i].buttonId;
@@ -81,7 +81,7 @@ CFontStepPage::CFontStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int
 bool CFontStepPage::OnInitDialog()
 {
     CDesignStepPage::OnInitDialog();
-    RegisterSampleViews();
+    SetSampleViews(*this);
     SetUpFaceButtons();
     SetUpColourButtons();
     SetUpBoldButton();
@@ -147,7 +147,7 @@ void CFontStepPage::OnSetActive()
         ShowKinsokuChoice(kinsoku);
     if (m_bOrvanel && !DataFolderPresent(this))
         return;
-    ShowColourChosen(TextColourButton());
+    ShowColourChosen(TextColourButton(TheDesign().settings[kSettingTextColour]));
     CDesignStepPage::OnSetActive();
     if (!m_bOrvanel)
         Control(kIdcGothic)->setFocus();
@@ -157,11 +157,11 @@ void CFontStepPage::OnSetActive()
 // The buttons as the design has them; the other typeface is loaded again for this page's sample.
 void CFontStepPage::ShowTypefaceChoice()
 {
-    ControlAs<CFontButton>(kIdcBold)->SetToggled(s_bBold == 1);
-    const int current = CurrentFaceButton();
+    ControlAs<CFontButton>(kIdcBold)->SetToggled(TheDesign().settings[kSettingBold] == 1);
+    const int current = CurrentFaceButton(TheDesign().settings);
     ShowFaceChosen(current);
     if (current == kIdcOtherFace) {
-        g_fontPool.CreateOther(OtherFace());
+        g_fontPool.CreateOther(TheDesign().otherFace);
         TellMissingFonts(this);
     }
 }
@@ -186,7 +186,7 @@ void CFontStepPage::ShowColourChosen(int buttonId)
 void CFontStepPage::OnFace(int buttonId)
 {
     ShowFaceChosen(buttonId);
-    ChooseFaceButton(buttonId);
+    ChooseFaceButton(TheDesign().settings, buttonId);
     Sample()->update();
     RecordStep("書体");
 }
@@ -194,11 +194,11 @@ void CFontStepPage::OnFace(int buttonId)
 // A cancelled choice goes back to the typeface the design had: clicking its button again.
 void CFontStepPage::OnOtherFace()
 {
-    const int before = CurrentFaceButton();
+    const int before = CurrentFaceButton(TheDesign().settings);
     ShowFaceChosen(kIdcOtherFace);
-    CDlgOthers dialog(this, m_bOrvanel);
+    CDlgOthers dialog(this, TheDesign().otherFace, m_bOrvanel);
     if (dialog.exec() == 1) {
-        ChooseOtherFace();
+        ChooseOtherFace(TheDesign().settings);
     } else if (before != kIdcOtherFace && before != 0) {
         ControlAs<CFontButton>(before)->click();
     } else {
@@ -211,14 +211,14 @@ void CFontStepPage::OnOtherFace()
 void CFontStepPage::OnColour(int buttonId, int stringId)
 {
     ShowColourChosen(buttonId);
-    s_nTextColour = stringId;
+    TheDesign().settings[kSettingTextColour] = stringId;
     Sample()->update();
     RecordStep("文字の色");
 }
 
 void CFontStepPage::OnBold()
 {
-    s_bBold = ControlAs<CFontButton>(kIdcBold)->IsToggled() ? 1 : 0;
+    TheDesign().settings[kSettingBold] = ControlAs<CFontButton>(kIdcBold)->IsToggled() ? 1 : 0;
     Sample()->update();
     RecordStep("太字");
 }

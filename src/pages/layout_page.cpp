@@ -65,7 +65,7 @@ CLayoutPage::CLayoutPage(CWizardSheetDlg* sheet, int next, std::vector<Arrangeme
 bool CLayoutPage::OnInitDialog()
 {
     CDesignStepPage::OnInitDialog();
-    RegisterSampleViews();
+    SetSampleViews(*this);
     for (QGroupBox* group : findChildren<QGroupBox*>()) {
         group->setFont(CaptionFont(kGroupPixels, 700));
         group->setStyleSheet(GroupStyle(group->width() > group->height()));
@@ -125,7 +125,7 @@ QWidget* CLayoutPage::ShowChosenArrangement()
     QWidget* chosen = nullptr;
     for (const ArrangementButton& arrangement : m_buttons) {
         auto* button = ControlAs<CImageButton>(arrangement.buttonId);
-        button->SetChosen(arrangement.mode == s_nLayoutMode);
+        button->SetChosen(arrangement.mode == TheDesign().settings[kSettingLayoutMode]);
         if (button->IsChosen())
             chosen = button;
     }
@@ -134,7 +134,7 @@ QWidget* CLayoutPage::ShowChosenArrangement()
 
 void CLayoutPage::OnArrangement(const ArrangementButton& chosen)
 {
-    s_nLayoutMode = chosen.mode;
+    TheDesign().settings[kSettingLayoutMode] = chosen.mode;
     ShowChosenArrangement();
     Sample()->update();
     RecordStep("文字並び");
@@ -163,10 +163,7 @@ CPage200Dlg::CPage200Dlg(CWizardSheetDlg* sheet)
 {
 }
 
-SealDataCommon& CPage200Dlg::Sheet() const
-{
-    return Orvanel();
-}
+SealDataCommon& CPage200Dlg::Sheet() const { return TheDesign().orvanel; }
 
 bool CPage200Dlg::FontsWanted() const
 {
@@ -190,10 +187,7 @@ bool CPage2000Dlg::OnInitDialog()
     return true;
 }
 
-SealDataCommon& CPage2000Dlg::Sheet() const
-{
-    return Zolvi();
-}
+SealDataCommon& CPage2000Dlg::Sheet() const { return TheDesign().zolvi; }
 
 bool CPage2000Dlg::FontsWanted() const
 {
@@ -202,7 +196,7 @@ bool CPage2000Dlg::FontsWanted() const
 
 void CPage2000Dlg::ShowFrameControls()
 {
-    const bool framed = SheetOffersFrames(Zolvi().m_strCode);
+    const bool framed = SheetOffersFrames(TheDesign().zolvi.m_strCode);
     for (int id : kZolviFrameControls)
         Control(id)->setVisible(framed);
     if (!framed) {

@@ -2,7 +2,6 @@
 
 #include "controls/font_button.h"
 #include "controls/font_static.h"
-#include "design/seal_format.h"
 #include "pages/vertical_faces.h"
 #include "platform/cp932.h"
 #include "render/font_pool.h"
@@ -17,8 +16,8 @@ constexpr int kPixels = 16;
 const char kSampleText[] = "サンプル書体あいABｱｲ";
 }  // namespace
 
-CDlgOthers::CDlgOthers(QWidget* page, bool orvanel)
-    : CTemplateDialog(kIddOtherFaces, page), m_pPage(page), m_bOrvanel(orvanel)
+CDlgOthers::CDlgOthers(QWidget* page, std::string& otherFace, bool orvanel)
+    : CTemplateDialog(kIddOtherFaces, page), m_pPage(page), m_otherFace(otherFace), m_bOrvanel(orvanel)
 {
     SetLabel(kIdcFaceCaption, QStringLiteral("★書体の種類を選んでください"),
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
@@ -44,7 +43,7 @@ void CDlgOthers::FillFaces(const QStringList& faces)
         const QSignalBlocker quiet(list);
         list->clear();
         list->addItems(faces);
-        const QString previous = QString::fromStdString(cp932::ToUtf8(CSealFormat::OtherFace()));
+        const QString previous = QString::fromStdString(cp932::ToUtf8(m_otherFace));
         const int index = previous.isEmpty() ? -1 : list->findText(previous);
         list->setCurrentIndex(index >= 0 ? index : (faces.isEmpty() ? -1 : 0));
     }
@@ -71,8 +70,8 @@ void CDlgOthers::ShowSample(const QString& face)
 void CDlgOthers::OnOk()
 {
     m_strChosen = ControlAs<QComboBox>(kIdcFaceList)->currentText();
-    CSealFormat::OtherFace() = cp932::FromUtf8(m_strChosen.toStdString());
-    g_fontPool.CreateOther(CSealFormat::OtherFace());
+    m_otherFace = cp932::FromUtf8(m_strChosen.toStdString());
+    g_fontPool.CreateOther(m_otherFace);
     const QString sampleName = QString::number(m_bOrvanel ? kIdcSample : kIdcZolviFontSample);
     if (QWidget* sample = m_pPage ? m_pPage->findChild<QWidget*>(sampleName) : nullptr)
         sample->update();

@@ -5,12 +5,14 @@
 
 #include <QStringList>
 
+#include <string>
+
 class CDlgOthers : public CTemplateDialog {
     Q_OBJECT
 public:
-    // `orvanel`: opened from the Orvanel font page (whose sample shows the face), else from the
-    // Zolvi one.
-    CDlgOthers(QWidget* page, bool orvanel);
+    // `otherFace`: the design's other typeface (code page 932), which OK replaces. `orvanel`:
+    // opened from the Orvanel font page (whose sample shows the face), else from the Zolvi one.
+    CDlgOthers(QWidget* page, std::string& otherFace, bool orvanel);
 
     // Offers `faces`; selects the design's other typeface when it is among them, else the first.
     void FillFaces(const QStringList& faces);
@@ -23,6 +25,7 @@ private:
     void OnOk();
 
     QWidget* m_pPage;
+    std::string& m_otherFace;
     bool m_bOrvanel;
     QString m_strChosen;
 };

@@ -4,10 +4,10 @@
 #include "controls/font_button.h"
 #include "controls/layout_font_static.h"
 #include "design/design_value.h"
-#include "design/seal_format.h"
 #include "format/load_formats.h"
 #include "pages/data_folder_check.h"
 #include "pages/print_sheet.h"
+#include "pages/sheet_page_views.h"
 #include "render/design_layout.h"
 #include "res/dialog_template.h"
 #include "res/look.h"
@@ -26,9 +26,9 @@ constexpr int kCloseButtonPixels = 12;
 
 }  // namespace
 
-CModelessPreviewDlg::CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page,
+CModelessPreviewDlg::CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, Design& design,
                                          std::function<void()> focusEdit)
-    : QDialog(page), m_nKind(kind), m_focusEdit(std::move(focusEdit))
+    : QDialog(page), m_nKind(kind), m_design(design), m_focusEdit(std::move(focusEdit))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -50,8 +50,10 @@ CModelessPreviewDlg::CModelessPreviewDlg(int templateId, int pictureId, int kind
             });
         }
     }
-    if (m_picture)
+    if (m_picture) {
+        SetWholeSheetView(*m_picture, m_design, m_nKind);
         m_picture->SetDisplayFlag(true);
+    }
     setFixedSize(size());
     QPalette cream = palette();
     cream.setColor(QPalette::Window, PageColour());
@@ -70,14 +72,14 @@ void CModelessPreviewDlg::Refresh()
     }
     if (!m_picture)
         return;
-    m_picture->LoadPicture(SheetCanvasPicture(m_nKind));
-    LayOutDesign(OpenDesign(), m_nKind, UserLineBreaks(), g_fontPool);
+    m_picture->LoadPicture(SheetCanvasPicture(m_design, m_nKind));
+    LayOutDesign(m_design, m_nKind, UserLineBreaks(), g_fontPool);
     m_picture->update();
 }
 
 void CModelessPreviewDlg::DropLayout()
 {
-    if (std::vector<SealPiece>* pieces = PiecesOf(m_nKind))
+    if (std::vector<SealPiece>* pieces = PiecesIn(m_design, m_nKind))
         for (SealPiece& piece : *pieces)
             ::DropLayout(piece);
 }
@@ -90,12 +92,12 @@ void CModelessPreviewDlg::closeEvent(QCloseEvent* event)
         m_focusEdit();
 }
 
-CModelessPreview400Dlg::CModelessPreview400Dlg(QWidget* page, std::function<void()> focusEdit)
-    : CModelessPreviewDlg(kIddOrvanelPreview, kIdcOrvanelSheet, kKindOrvanel, page, std::move(focusEdit))
+CModelessPreview400Dlg::CModelessPreview400Dlg(QWidget* page, Design& design, std::function<void()> focusEdit)
+    : CModelessPreviewDlg(kIddOrvanelPreview, kIdcOrvanelSheet, kKindOrvanel, page, design, std::move(focusEdit))
 {
 }
 
-CModelessPreview4000Dlg::CModelessPreview4000Dlg(QWidget* page, std::function<void()> focusEdit)
-    : CModelessPreviewDlg(kIddZolviPreview, kIdcZolviSheet, kKindZolvi, page, std::move(focusEdit))
+CModelessPreview4000Dlg::CModelessPreview4000Dlg(QWidget* page, Design& design, std::function<void()> focusEdit)
+    : CModelessPreviewDlg(kIddZolviPreview, kIdcZolviSheet, kKindZolvi, page, design, std::move(focusEdit))
 {
 }

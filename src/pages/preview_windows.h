@@ -6,6 +6,7 @@
 #include <functional>
 
 class CLayoutFontStatic;
+struct Design;
 
 class CModelessPreviewDlg : public QDialog {
     Q_OBJECT
@@ -18,15 +19,17 @@ signals:
     void closedByUser();
 
 protected:
-    // On closing, `focusEdit` gives the keyboard focus back to the page's edit of the current
-    // sticker (or sticker part).
-    CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, std::function<void()> focusEdit);
+    // Shows the sheet of `kind` of `design`. On closing, `focusEdit` gives the keyboard focus back to
+    // the page's edit of the current sticker (or sticker part).
+    CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, Design& design,
+                        std::function<void()> focusEdit);
     ~CModelessPreviewDlg() override;
     void closeEvent(QCloseEvent* event) override;
     // Drops the layout results of the design of this window's kind.
     void DropLayout();
 
     int m_nKind;
+    Design& m_design;
     CLayoutFontStatic* m_picture = nullptr;
 
 private:
@@ -37,12 +40,12 @@ private:
 class CModelessPreview400Dlg : public CModelessPreviewDlg {
     Q_OBJECT
 public:
-    explicit CModelessPreview400Dlg(QWidget* page, std::function<void()> focusEdit = {});
+    CModelessPreview400Dlg(QWidget* page, Design& design, std::function<void()> focusEdit = {});
 };
 
 // Zolvi sheets.
 class CModelessPreview4000Dlg : public CModelessPreviewDlg {
     Q_OBJECT
 public:
-    explicit CModelessPreview4000Dlg(QWidget* page, std::function<void()> focusEdit = {});
+    CModelessPreview4000Dlg(QWidget* page, Design& design, std::function<void()> focusEdit = {});
 };

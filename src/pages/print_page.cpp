@@ -2,8 +2,8 @@
 
 #include "controls/button_st.h"
 #include "controls/font_static.h"
-#include "controls/layout_font_static.h"
 #include "controls/image_font_static.h"
+#include "controls/layout_font_static.h"
 #include "controls/num_spin_ctrl.h"
 #include "design/design_sheets.h"
 #include "design/print_offsets.h"
@@ -23,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 
 #include <functional>
 
@@ -61,18 +62,29 @@ private:
 
 }  // namespace
 
-CPrintStepPage::CPrintStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int designKind)
-    : CDesignStepPage(sheet, step), m_nDesignKind(designKind)
+KeptPrinter::KeptPrinter() = default;
+KeptPrinter::~KeptPrinter() = default;
+
+QPrinter& KeptPrinter::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+CPrintStepPage::CPrintStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int designKind,
+                               std::shared_ptr<KeptPrinter> kept)
+    : CDesignStepPage(sheet, step), m_nDesignKind(designKind), m_kept(std::move(kept))
 {
 }
 
-CPage500Dlg::CPage500Dlg(CWizardSheetDlg* sheet)
-    : CPrintStepPage(sheet, {kBmpFooterPrint, 5, kIddOrvanelText, -1, false}, kKindOrvanel)
+CPage500Dlg::CPage500Dlg(CWizardSheetDlg* sheet, std::shared_ptr<KeptPrinter> kept)
+    : CPrintStepPage(sheet, {kBmpFooterPrint, 5, kIddOrvanelText, -1, false}, kKindOrvanel, std::move(kept))
 {
 }
 
-CPage5000Dlg::CPage5000Dlg(CWizardSheetDlg* sheet)
-    : CPrintStepPage(sheet, {kBmpFooterPrint, 5, kIddZolviText, -1, false}, kKindZolvi)
+CPage5000Dlg::CPage5000Dlg(CWizardSheetDlg* sheet, std::shared_ptr<KeptPrinter> kept)
+    : CPrintStepPage(sheet, {kBmpFooterPrint, 5, kIddZolviText, -1, false}, kKindZolvi, std::move(kept))
 {
 }
 
@@ -94,8 +106,9 @@ QRect Scaled(const QRect& place, int dpi)
 bool CPrintStepPage::OnInitDialog()
 {
     CDesignStepPage::OnInitDialog();
-    RegisterWholeSheetViews();
-    ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind))->SetDisplayFlag(true);
+    auto* sheetPicture = ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind));
+    SetWholeSheetView(*sheetPicture, TheDesign(), m_nDesignKind);
+    sheetPicture->SetDisplayFlag(true);
     Control(SheetPictureId(m_nDesignKind))->setAccessibleName(QStringLiteral("シールのプリントイメージ"));
     const QRgb cream = PageColour().rgb();
     auto* print = ControlAs<CButtonST>(kIdcPrint);
@@ -122,7 +135,7 @@ void CPrintStepPage::BuildSheetNavigation()
 
 void CPrintStepPage::OnSheetShown()
 {
-    LayOutDesign(m_nDesignKind);
+    LayOutDesign(*m_pSheet, m_nDesignKind);
     Control(SheetPictureId(m_nDesignKind))->update();
     EnableOutput();
 }
@@ -197,23 +210,23 @@ void CPrintStepPage::OnDestroyPage()
 QRect CPrintStepPage::OffsetFrame() const
 {
     const QRect picture = Control(SheetPictureId(m_nDesignKind))->geometry().adjusted(-1, -1, 1, 1);
-    return picture.translated(-g_printOffsets.dx / 10, g_printOffsets.dy / 10);
+    return picture.translated(-TheDesign().offsets.dx / 10, TheDesign().offsets.dy / 10);
 }
 
-// The offsets are the program's, shared by both kinds' pages: the edits show them as they are.
+// The offsets are the design's, shared by both kinds' pages: the edits show them as they are.
 void CPrintStepPage::ShowOffsets()
 {
-    m_verticalSpin->SetValue(g_printOffsets.dy / 100.0);
-    m_horizontalSpin->SetValue(g_printOffsets.dx / 100.0);
+    m_verticalSpin->SetValue(TheDesign().offsets.dy / 100.0);
+    m_horizontalSpin->SetValue(TheDesign().offsets.dx / 100.0);
     m_frame->update();
 }
 
 void CPrintStepPage::TakeOffset(bool vertical)
 {
     if (vertical)
-        g_printOffsets.dy = OffsetFromText(m_vertical->text());
+        TheDesign().offsets.dy = OffsetFromText(m_vertical->text());
     else
-        g_printOffsets.dx = OffsetFromText(m_horizontal->text());
+        TheDesign().offsets.dx = OffsetFromText(m_horizontal->text());
     m_frame->update();
     RecordStep("印刷位置の調整");
 }
@@ -224,7 +237,7 @@ void CPrintStepPage::OnSetActive()
         return;
     LoadCanvas();
     CDesignStepPage::OnSetActive();
-    LayOutDesign(m_nDesignKind);
+    LayOutDesign(*m_pSheet, m_nDesignKind);
     ShowOffsets();
     m_sheets->Refresh();
     Control(kIdcPrint)->setFocus(Qt::OtherFocusReason);
@@ -234,7 +247,7 @@ void CPrintStepPage::OnSetActive()
 void CPrintStepPage::LoadCanvas()
 {
     auto* picture = ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind));
-    picture->LoadPicture(SheetCanvasPicture(m_nDesignKind));
+    picture->LoadPicture(SheetCanvasPicture(TheDesign(), m_nDesignKind));
     picture->update();
     if (m_frame)
         PlaceOffsetFrame();
@@ -242,12 +255,13 @@ void CPrintStepPage::LoadCanvas()
 
 void CPrintStepPage::EnableOutput()
 {
-    const bool enabled = !AnyOverflow(m_nDesignKind);
+    const bool enabled = !AnyOverflow(TheDesign(), m_nDesignKind);
     Control(kIdcPrint)->setEnabled(enabled);
     Control(kIdcSaveDesign)->setEnabled(enabled);
     // The shown sheet's own sticker is named; other sheets are checked when printing.
-    const int shown = ShownSheet(m_nDesignKind);
-    const std::optional<OverflowPlace> over = enabled ? std::nullopt : FindOverflow(m_nDesignKind, SheetList{shown});
+    const int shown = ShownSheet(TheDesign(), m_nDesignKind);
+    const std::optional<OverflowPlace> over =
+        enabled ? std::nullopt : FindOverflow(TheDesign(), m_nDesignKind, SheetList{shown});
     Control(kIdcPrint)->setToolTip(over ? OverflowMessage(*over) : QString());
     // The footer tells why the buttons are grey instead of promising what they cannot do.
     if (auto* footer = ControlAs<CImageFontStatic>(kIdcFooter))
@@ -258,8 +272,8 @@ void CPrintStepPage::OnPrint()
 {
     TakeOffset(true);
     TakeOffset(false);
-    PrintSheet(this, m_pSheet->KeptPrinter(), m_pSheet->m_bOwnPaper, m_nDesignKind,
-               QPoint(g_printOffsets.dx, g_printOffsets.dy));
+    PrintSheet(this, m_kept->Printer(), m_kept->ownPaper, TheDesign(), m_nDesignKind,
+               PrintJobTitle(m_pSheet->m_designFile));
     if (m_nDesignKind == kKindOrvanel && !DataFolderPresent(this))
         return;
     LoadCanvas();

@@ -3,17 +3,34 @@
 // adjusted in steps of 0.1 mm, printing and saving. Both are refused while a text does not fit.
 #include "wizard/design_step_page.h"
 
+#include <memory>
 #include <vector>
 
 class CButtonST;
 class CNumSpinCtrl;
 class QLineEdit;
 class SheetNavigation;
+class QPrinter;
+
+// The printer both print pages print on, kept between prints so the next print dialog opens on
+// the printer and settings chosen last.
+class KeptPrinter {
+public:
+    KeptPrinter();
+    ~KeptPrinter();
+    QPrinter& Printer();
+    // Whether the printer's paper is one the user chose instead of the sheet's own, which the
+    // print dialog then keeps rather than proposing the sheet's paper.
+    bool ownPaper = false;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+};
 
 class CPrintStepPage : public CDesignStepPage {
     Q_OBJECT
 public:
-    CPrintStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int designKind);
+    CPrintStepPage(CWizardSheetDlg* sheet, const DesignStep& step, int designKind, std::shared_ptr<KeptPrinter> kept);
 
     void OnSetActive() override;
     // Enter prints (the print dialog asks first).
@@ -28,6 +45,7 @@ public:
     // of a millimetre.
     QRect OffsetFrame() const;
     SheetNavigation* Sheets() const { return m_sheets; }
+    KeptPrinter& Kept() const { return *m_kept; }
 
 protected:
     bool OnInitDialog() override;
@@ -44,6 +62,7 @@ private:
     void OnSheetShown();
 
     int m_nDesignKind;
+    std::shared_ptr<KeptPrinter> m_kept;
     QLineEdit* m_vertical = nullptr;
     QLineEdit* m_horizontal = nullptr;
     CNumSpinCtrl* m_verticalSpin = nullptr;
@@ -56,11 +75,11 @@ private:
 class CPage500Dlg : public CPrintStepPage {
     Q_OBJECT
 public:
-    explicit CPage500Dlg(CWizardSheetDlg* sheet);
+    CPage500Dlg(CWizardSheetDlg* sheet, std::shared_ptr<KeptPrinter> kept);
 };
 
 class CPage5000Dlg : public CPrintStepPage {
     Q_OBJECT
 public:
-    explicit CPage5000Dlg(CWizardSheetDlg* sheet);
+    CPage5000Dlg(CWizardSheetDlg* sheet, std::shared_ptr<KeptPrinter> kept);
 };

@@ -2,10 +2,8 @@
 
 #include "design/design_sheets.h"
 #include "design/design_value.h"
-#include "design/seal_format.h"
 #include "format/label_sheet.h"
 #include "format/sheet_rules.h"
-#include "pages/design_commands.h"
 #include "pages/print_sheets.h"
 #include "render/label_sheet_picture.h"
 #include "render/print_page.h"
@@ -23,26 +21,26 @@
 
 #include <cmath>
 
-int SheetCanvas(int kind)
+int SheetCanvas(const Design& design, int kind)
 {
-    return kind == kKindZolvi && IsSmallPaperSheet(CSealFormat::Zolvi()) ? kBmpCanvasPaperSmall : kBmpCanvasPaper;
+    return kind == kKindZolvi && IsSmallPaperSheet(design.zolvi) ? kBmpCanvasPaperSmall : kBmpCanvasPaper;
 }
 
-QImage SheetCanvasPicture(int kind)
+QImage SheetCanvasPicture(const Design& design, int kind)
 {
-    if (kind == kKindOrvanel && LabelPaper(CSealFormat::Orvanel()))
-        return LabelPaperPicture(CSealFormat::Orvanel());
-    return Artwork(SheetCanvas(kind));
+    if (kind == kKindOrvanel && LabelPaper(design.orvanel))
+        return LabelPaperPicture(design.orvanel);
+    return Artwork(SheetCanvas(design, kind));
 }
 
-QPageSize SheetPaper(int kind)
+QPageSize SheetPaper(const Design& design, int kind)
 {
-    if (kind == kKindOrvanel && LabelPaper(CSealFormat::Orvanel()))
-        return QPageSize(DesignPaperMm(OpenDesign(), kind), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    if (kind == kKindOrvanel && LabelPaper(design.orvanel))
+        return QPageSize(DesignPaperMm(design, kind), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     // Given in whole points, not as the standard size defined in millimetres: a PDF page is whole
     // points, and a size in millimetres is rounded to them otherwise than the drawing is, which
     // moves the print by a fraction of a millimetre.
-    const int canvasId = SheetCanvas(kind);
+    const int canvasId = SheetCanvas(design, kind);
     const ArtworkEntry* canvas = FindArtwork(canvasId);
     const auto points = [](int pixels) { return qRound(std::round(pixels * 25.4 / 150) * 72 / 25.4); };
     const QString name = canvasId == kBmpCanvasPaperSmall ? QStringLiteral("L判") : QStringLiteral("はがき");
@@ -59,16 +57,16 @@ QSizeF PaperAsLaid(const QPageLayout& layout)
     return layout.fullRect(QPageLayout::Millimeter).size();
 }
 
-bool IsSheetPaper(const QPageLayout& layout, int kind)
+bool IsSheetPaper(const QPageLayout& layout, const Design& design, int kind)
 {
-    const QSizeF paper = PaperAsLaid(layout), sheet = SheetPaper(kind).size(QPageSize::Millimeter);
+    const QSizeF paper = PaperAsLaid(layout), sheet = SheetPaper(design, kind).size(QPageSize::Millimeter);
     return layout.orientation() == QPageLayout::Portrait && std::abs(paper.width() - sheet.width()) <= kPaperTolerance
            && std::abs(paper.height() - sheet.height()) <= kPaperTolerance;
 }
 
-bool SmallerThanSheet(const QPageLayout& layout, int kind)
+bool SmallerThanSheet(const QPageLayout& layout, const Design& design, int kind)
 {
-    const QSizeF paper = PaperAsLaid(layout), sheet = SheetPaper(kind).size(QPageSize::Millimeter);
+    const QSizeF paper = PaperAsLaid(layout), sheet = SheetPaper(design, kind).size(QPageSize::Millimeter);
     return paper.width() < sheet.width() - kPaperTolerance || paper.height() < sheet.height() - kPaperTolerance;
 }
 
@@ -78,12 +76,12 @@ QString Millimetres(const QSizeF& size)
 }
 
 // Whether the user wants to print on a paper smaller than the sheet all the same.
-bool PrintOnSmallPaper(QWidget* parent, const QPageLayout& layout, int kind)
+bool PrintOnSmallPaper(QWidget* parent, const QPageLayout& layout, const Design& design, int kind)
 {
-    const QString text = QStringLiteral("選ばれた用紙（%1）はシート（%2）より小さく、シートの一部がプリントされません。\n"
-                                        "このままプリントしますか？")
-                             .arg(Millimetres(PaperAsLaid(layout)),
-                                  Millimetres(SheetPaper(kind).size(QPageSize::Millimeter)));
+    const QString text =
+        QStringLiteral("選ばれた用紙（%1）はシート（%2）より小さく、シートの一部がプリントされません。\n"
+                       "このままプリントしますか？")
+            .arg(Millimetres(PaperAsLaid(layout)), Millimetres(SheetPaper(design, kind).size(QPageSize::Millimeter)));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmaro"), text, QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("プリントする"));
@@ -183,7 +181,8 @@ private:
 
 }  // namespace
 
-bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QPoint offsets)
+bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, const Design& design, int kind,
+                const QString& jobTitle)
 {
     if (kind != kKindOrvanel && kind != kKindZolvi)
         return false;
@@ -195,23 +194,23 @@ bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QP
     chosen.setDuplex(printer.duplex());
     chosen.setOutputFileName(printer.outputFileName());
     if (!ownPaper) {
-        chosen.setPageSize(SheetPaper(kind));
+        chosen.setPageSize(SheetPaper(design, kind));
         chosen.setPageOrientation(QPageLayout::Portrait);
     }
     QPrintDialog dialog(&chosen, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     // A page a sheet: the range picks sheets.
-    const int sheetCount = SheetCount(kind);
+    const int sheetCount = SheetCount(design, kind);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, sheetCount > 1);
     dialog.setMinMax(1, sheetCount);
     // Only a printer's queue has a default paper the page setup falls back to.
     const bool queueKeepsSheetPaper = !ownPaper && chosen.outputFileName().isEmpty();
-    const SheetPaperKeeper keeper(dialog, SheetPaper(kind));
+    const SheetPaperKeeper keeper(dialog, SheetPaper(design, kind));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (queueKeepsSheetPaper && !keeper.SetupShown())
-        chosen.setPageSize(QueuePaper(chosen, SheetPaper(kind)));
+        chosen.setPageSize(QueuePaper(chosen, SheetPaper(design, kind)));
     printer.setPrinterName(chosen.printerName());
     printer.setPageLayout(chosen.pageLayout());
     printer.setColorMode(chosen.colorMode());
@@ -219,22 +218,22 @@ bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, int kind, QP
     printer.setCopyCount(chosen.copyCount());
     printer.setCollateCopies(chosen.collateCopies());
     printer.setOutputFileName(chosen.outputFileName());
-    ownPaper = !IsSheetPaper(printer.pageLayout(), kind);
-    if (SmallerThanSheet(printer.pageLayout(), kind) && !PrintOnSmallPaper(parent, printer.pageLayout(), kind))
+    ownPaper = !IsSheetPaper(printer.pageLayout(), design, kind);
+    if (SmallerThanSheet(printer.pageLayout(), design, kind) &&
+        !PrintOnSmallPaper(parent, printer.pageLayout(), design, kind))
         return false;
-    const SheetList sheets = ChosenSheets(chosen, kind);
+    const SheetList sheets = ChosenSheets(chosen, design, kind);
     if (sheets.empty())
         return false;
-    if (const std::optional<OverflowPlace> over = FindOverflow(kind, sheets)) {
+    if (const std::optional<OverflowPlace> over = FindOverflow(design, kind, sheets)) {
         QMessageBox::warning(parent, QStringLiteral("Velmaro"), OverflowMessage(*over));
         return false;
     }
-    printer.setDocName(PrintJobTitle());
-    return PrintSheetsOn(printer, kind, offsets, sheets);
+    printer.setDocName(jobTitle);
+    return PrintSheetsOn(printer, design, kind, sheets);
 }
 
-QString PrintJobTitle()
+QString PrintJobTitle(const std::filesystem::path& file)
 {
-    const std::filesystem::path& file = CurrentDesignFile();
     return file.empty() ? QStringLiteral("Velmaro") : QString::fromStdString(file.stem().u8string());
 }

@@ -13,26 +13,24 @@
 
 namespace {
 
-// Lays out each of `sheets` of the open design in turn, on a copy, so the sheet shown stays;
-// `visit` returns false to stop.
-bool EachSheet(int kind, const SheetList& sheets, Design design, const SheetVisit& visit)
+// Lays out each of `sheets` of `design` in turn, on a copy, so the sheet shown stays; `visit`
+// returns false to stop.
+bool EachSheet(Design design, int kind, const SheetList& sheets, const SheetVisit& visit)
 {
     return EachLaidOutSheet(std::move(design), kind, sheets, UserLineBreaks(), g_fontPool, nullptr, visit);
 }
 
 }  // namespace
 
-bool PrintSheetsOn(QPrinter& printer, int kind, QPoint offsets, const SheetList& sheets)
+bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const SheetList& sheets)
 {
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const PrintDevice device = PrintDeviceFor(printer.pageLayout(), printer.resolution());
-    Design design = TakeDesign();
-    design.offsets = PrintOffsets{offsets.x(), offsets.y()};
     std::size_t page = 0;
-    const bool printed = EachSheet(kind, sheets, std::move(design), [&](const Design& laidOut, int) {
+    const bool printed = EachSheet(design, kind, sheets, [&](const Design& laidOut, int) {
         if (page++ > 0 && !printer.newPage())
             return false;
         PaintDesignPage(painter, device, laidOut, kind, g_fontPool);
@@ -41,10 +39,10 @@ bool PrintSheetsOn(QPrinter& printer, int kind, QPoint offsets, const SheetList&
     return painter.end() && printed;
 }
 
-std::optional<OverflowPlace> FindOverflow(int kind, const SheetList& sheets)
+std::optional<OverflowPlace> FindOverflow(const Design& design, int kind, const SheetList& sheets)
 {
     std::optional<OverflowPlace> found;
-    EachSheet(kind, sheets, TakeDesign(), [&](const Design& laidOut, int sheet) {
+    EachSheet(design, kind, sheets, [&](const Design& laidOut, int sheet) {
         const std::vector<SealPiece>& pieces = *PiecesIn(laidOut, kind);
         const auto over =
             std::find_if(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.Overflows(); });
@@ -63,9 +61,9 @@ QString OverflowMessage(const OverflowPlace& place)
         .arg(place.sticker);
 }
 
-SheetList ChosenSheets(const QPrinter& printer, int kind)
+SheetList ChosenSheets(const QPrinter& printer, const Design& design, int kind)
 {
-    const int count = SheetCount(kind);
+    const int count = SheetCount(design, kind);
     const QPageRanges ranges = printer.pageRanges();
     const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
     SheetList sheets;

@@ -1,10 +1,11 @@
 #include "pages/sample_views.h"
 
-#include "controls/layout_view.h"
-#include "design/seal_format.h"
+#include "controls/layout_font_static.h"
+#include "design/design_value.h"
 #include "render/sticker_previews.h"
 #include "res/resource_ids.h"
 #include "text/line_break_setting.h"
+#include "wizard/wizard_page.h"
 
 namespace {
 
@@ -13,25 +14,35 @@ PictureFrame FrameOf(const ViewFrame& view)
     return PictureFrame{view.pictureSize, view.memorySize, view.clientSize, true};
 }
 
+void SetViewOf(CWizardPageDlg& page, int controlId, LayoutView view)
+{
+    if (auto* control = page.ControlAs<CLayoutFontStatic>(controlId))
+        control->SetView(std::move(view));
+}
+
 }  // namespace
 
-void RegisterSampleViews()
+void SetSampleViews(CWizardPageDlg& page)
 {
-    RegisterLayoutView(kIdcSample, {[](QPainter& painter, const ViewFrame& view) {
-                                        // Showing the Orvanel sample has always set the sheet type back to the first family.
-                                        CSealFormat::s_nOldSheetType = 137;
-                                        DrawOrvanelSample(painter, FrameOf(view), CSealFormat::Orvanel(), CurrentLook(),
-                                                          UserLineBreaks(), g_fontPool);
-                                    },
-                                    ViewCopy::Direct});
-    RegisterLayoutView(kIdcZolviLayoutSample, {[](QPainter& painter, const ViewFrame& view) {
-                                                   DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(),
-                                                                   CurrentLook(), false, UserLineBreaks(), g_fontPool);
-                                               },
-                                               ViewCopy::Direct});
-    RegisterLayoutView(kIdcZolviFontSample, {[](QPainter& painter, const ViewFrame& view) {
-                                                 DrawZolviSample(painter, FrameOf(view), CSealFormat::Zolvi(),
-                                                                 CurrentLook(), true, UserLineBreaks(), g_fontPool);
-                                             },
-                                             ViewCopy::Direct});
+    Design& design = page.TheDesign();
+    SetViewOf(page, kIdcSample,
+              {[&design](QPainter& painter, const ViewFrame& view) {
+                   // Showing the Orvanel sample has always set the sheet type back to the first family.
+                   design.settings[kSettingSheetType] = 137;
+                   DrawOrvanelSample(painter, FrameOf(view), design.orvanel, LookOf(design), UserLineBreaks(),
+                                     g_fontPool);
+               },
+               ViewCopy::Direct});
+    SetViewOf(page, kIdcZolviLayoutSample,
+              {[&design](QPainter& painter, const ViewFrame& view) {
+                   DrawZolviSample(painter, FrameOf(view), design.zolvi, LookOf(design), false, UserLineBreaks(),
+                                   g_fontPool);
+               },
+               ViewCopy::Direct});
+    SetViewOf(page, kIdcZolviFontSample,
+              {[&design](QPainter& painter, const ViewFrame& view) {
+                   DrawZolviSample(painter, FrameOf(view), design.zolvi, LookOf(design), true, UserLineBreaks(),
+                                   g_fontPool);
+               },
+               ViewCopy::Direct});
 }

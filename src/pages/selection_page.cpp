@@ -60,7 +60,13 @@ bool CPage10Dlg::OnInitDialog()
     CWizardPageDlg::OnInitDialog();
     for (int id : kBannerControls)
         ControlAs<CImageFontStatic>(id)->SetDisplayFlag(true);
-    ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->SetDisplayFlag(true);
+    auto* picture = ControlAs<CLayoutFontStatic>(kIdcSheetPicture);
+    picture->SetDisplayFlag(true);
+    picture->SetView({[this](QPainter& painter, const ViewFrame& view) {
+                          DrawSelectionView(painter, {view.pictureSize, view.memorySize, view.clientSize, true},
+                                            TheDesign(), m_pSheet->m_nKind);
+                      },
+                      ViewCopy::BorderWhenFlagged});
     Control(kIdcSheetPicture)->setAccessibleName(QStringLiteral("選んだシートの絵"));
 
     CQuickList* list = List();
@@ -124,9 +130,9 @@ bool CPage10Dlg::CanGoNext() const { return m_pSheet->m_nKind != kKindNone; }
 void CPage10Dlg::OnSetActive()
 {
     ShowChoiceHints(false);
-    if (TakeLabelSheets(m_pSheet->m_labelSheets) || m_pSheet->m_bRefreshList) {
+    if (TakeLabelSheets(m_pSheet->m_labelSheets) || m_bListStale) {
         FillList();
-        m_pSheet->m_bRefreshList = 0;
+        m_bListStale = false;
     }
     for (int i = 0; i < 4; ++i)
         ControlAs<CImageFontStatic>(kBannerControls[i])->LoadResource(kBannerPictures[i]);
@@ -135,8 +141,8 @@ void CPage10Dlg::OnSetActive()
     RevealHeldDesign();
     if (ShowHeldDesign())
         return;
-    Orvanel().m_nCurPiece = 0;
-    g_strCurCode.clear();
+    TheDesign().orvanel.m_nCurPiece = 0;
+    TheDesign().code.clear();
     ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->LoadPicture(0);
     List()->ClearSelectedRow();
     m_pSheet->EnableNext(false);
@@ -145,13 +151,13 @@ void CPage10Dlg::OnSetActive()
 int CPage10Dlg::HeldDesignKind() const
 {
     const int kind = m_pSheet->History().Kind();
-    return DesignHasText(kind) ? kind : kKindNone;
+    return DesignHasText(TheDesign(), kind) ? kind : kKindNone;
 }
 
 int CPage10Dlg::HeldDesignRow(int kind) const
 {
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
-        if (m_rows[row].m_strCode == g_strCurCode && IsOrvanelRow(m_rows[row]) == (kind == kKindOrvanel))
+        if (m_rows[row].m_strCode == TheDesign().code && IsOrvanelRow(m_rows[row]) == (kind == kKindOrvanel))
             return row;
     return -1;
 }
@@ -311,12 +317,12 @@ bool CPage10Dlg::ChooseSheet(int row, std::optional<HeldDesign> replaced)
     }
     const SheetChoice choice = ChoiceOf(item);
     m_pSheet->m_nKind = choice.designKind;
-    s_nLayoutMode = choice.layoutMode;
+    TheDesign().settings[kSettingLayoutMode] = choice.layoutMode;
     if (choice.family)
-        s_nOldSheetType = choice.family;
-    g_strCurCode = item.m_strCode;
-    UseFormat(*entry);
-    ResetDesign();
+        TheDesign().settings[kSettingSheetType] = choice.family;
+    TheDesign().code = item.m_strCode;
+    UseFormat(TheDesign(), *entry);
+    ClearDesign(TheDesign());
     PinSheetMap(m_pSheet->m_sheetMap, item.m_strCode);
     if (replaced)
         m_pSheet->History().RecordReplacement(std::move(*replaced), QStringLiteral("シートの変更"));
@@ -331,11 +337,11 @@ bool CPage10Dlg::ChooseSheet(int row, std::optional<HeldDesign> replaced)
 bool CPage10Dlg::ShowSheetPicture()
 {
     auto* picture = ControlAs<CLayoutFontStatic>(kIdcSheetPicture);
-    if (m_pSheet->m_nKind == kKindOrvanel && IsLabelSheet(Orvanel())) {
-        picture->LoadPicture(LabelPaperPicture(Orvanel()));
+    if (m_pSheet->m_nKind == kKindOrvanel && IsLabelSheet(TheDesign().orvanel)) {
+        picture->LoadPicture(LabelPaperPicture(TheDesign().orvanel));
         return true;
     }
-    const SheetPicture choice = SelectionPicture(m_pSheet->m_nKind);
+    const SheetPicture choice = SelectionPicture(TheDesign(), m_pSheet->m_nKind);
     if (!choice.fromFolder) {
         if (choice.resource)
             picture->LoadPicture(choice.resource);
@@ -343,7 +349,7 @@ bool CPage10Dlg::ShowSheetPicture()
     }
     if (!DataFolderPresent(nullptr))
         return false;
-    picture->LoadPicture(QString::fromStdString((SheetFolder(g_strCurCode) / kBlankSheetPicture).u8string()));
+    picture->LoadPicture(QString::fromStdString((SheetFolder(TheDesign().code) / kBlankSheetPicture).u8string()));
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     bool ChooseNamedSheet(const std::string& utf8Name);
     // The row the list was last seen showing as selected.
     int LastShownRow() const { return m_nLastSelRow; }
+    // The catalog changed (an update put new sheets in place): the list is filled again when the
+    // page is next shown.
+    void MarkListStale() { m_bListStale = true; }
+    bool ListIsStale() const { return m_bListStale; }
 
 protected:
     bool OnInitDialog() override;
@@ -66,4 +70,5 @@ private:
     std::vector<SheetListItem> m_allRows;
     std::vector<SheetListItem> m_rows;
     int m_nLastSelRow = 0;
+    bool m_bListStale = false;
 };

@@ -92,7 +92,7 @@ void SheetNavigation::Place()
 
 void SheetNavigation::Refresh()
 {
-    const int count = SheetCount(m_nKind), shown = ShownSheet(m_nKind);
+    const int count = SheetCount(m_history.Target(), m_nKind), shown = ShownSheet(m_history.Target(), m_nKind);
     const QString text = SheetCountText(shown, count);
     m_caption->CreateFont(CounterFont(text, m_caption->width()));
     m_caption->SetText(text);
@@ -103,8 +103,8 @@ void SheetNavigation::Refresh()
 
 void SheetNavigation::MoveBy(int sheets)
 {
-    const int target = ShownSheet(m_nKind) + sheets;
-    if (target < 0 || target >= SheetCount(m_nKind))
+    const int target = ShownSheet(m_history.Target(), m_nKind) + sheets;
+    if (target < 0 || target >= SheetCount(m_history.Target(), m_nKind))
         return;
     MoveToSheet(m_history, m_nKind, target);
     Refresh();
@@ -114,9 +114,9 @@ void SheetNavigation::MoveBy(int sheets)
 void SheetNavigation::AddSheetAfterLast()
 {
     m_history.Settle();
-    SheetsState before = TakeSheets(m_nKind);
-    AddSheet(m_nKind);
-    ShowSheet(m_nKind, SheetCount(m_nKind) - 1);
+    SheetsState before = TakeSheets(m_history.Target(), m_nKind);
+    AddSheet(m_history.Target(), m_nKind);
+    ShowSheet(m_history.Target(), m_nKind, SheetCount(m_history.Target(), m_nKind) - 1);
     RecordSheetsStep(m_history, m_nKind, m_nPageId, QStringLiteral("シートの追加"), std::move(before));
     Refresh();
     emit SheetShown();
@@ -124,14 +124,14 @@ void SheetNavigation::AddSheetAfterLast()
 
 bool SheetNavigation::RemoveShownSheet()
 {
-    const int shown = ShownSheet(m_nKind);
-    if (SheetCount(m_nKind) < 2)
+    const int shown = ShownSheet(m_history.Target(), m_nKind);
+    if (SheetCount(m_history.Target(), m_nKind) < 2)
         return false;
-    if (SheetHasText(m_nKind, shown) && !ConfirmRemoval(this, shown))
+    if (SheetHasText(m_history.Target(), m_nKind, shown) && !ConfirmRemoval(this, shown))
         return false;
     m_history.Settle();
-    SheetsState before = TakeSheets(m_nKind);
-    RemoveSheet(m_nKind, shown);
+    SheetsState before = TakeSheets(m_history.Target(), m_nKind);
+    RemoveSheet(m_history.Target(), m_nKind, shown);
     RecordSheetsStep(m_history, m_nKind, m_nPageId, QStringLiteral("シート%1の削除").arg(shown + 1),
                      std::move(before));
     Refresh();

@@ -8,12 +8,14 @@
 #include <functional>
 
 class CLayoutFontStatic;
+class CWizardPageDlg;
+struct Design;
 
-// The whole-sheet views of the Orvanel and the Zolvi text page, with their black border.
-void RegisterWholeSheetViews();
+// The whole sheet of `kind` of `design`, with its black border, as the view of `control`.
+void SetWholeSheetView(CLayoutFontStatic& control, const Design& design, int kind);
 // The sheet map and the one-sticker preview of `kind`'s text page. `painted` hears, as soon as the
 // preview has laid the current sticker out and drawn it, of the size it had to reduce it to.
-void RegisterTextPageViews(int kind, std::function<void(ReducedSize)> painted);
+void SetTextPageViews(CWizardPageDlg& page, int kind, std::function<void(ReducedSize)> painted);
 
 // The surface of a picture control as the sheet views see it.
 PictureFrame FrameOf(const CLayoutFontStatic& control);

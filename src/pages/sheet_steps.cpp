@@ -7,9 +7,9 @@
 namespace {
 
 // The shown sheet's stickers take `pieces`.
-void StorePieces(int kind, const std::vector<PieceDesign>& pieces)
+void StorePieces(Design& design, int kind, const std::vector<PieceDesign>& pieces)
 {
-    std::vector<SealPiece>& shown = CurrentDesign(kind).pieces;
+    std::vector<SealPiece>& shown = CurrentDesign(design, kind).pieces;
     for (std::size_t i = 0; i < pieces.size() && i < shown.size(); ++i)
         StorePieceDesign(pieces[i], shown[i]);
 }
@@ -35,7 +35,7 @@ public:
 private:
     void Put(const SheetsState& state)
     {
-        PutSheets(m_nKind, state);
+        PutSheets(m_history.Target(), m_nKind, state);
         Rebase(m_history, m_nKind);
         m_history.ShowStep(m_nPage, state.current);
     }
@@ -49,34 +49,35 @@ private:
 
 }  // namespace
 
-SheetsState TakeSheets(int kind)
+SheetsState TakeSheets(const Design& design, int kind)
 {
     SheetsState state;
-    const int count = SheetCount(kind);
+    const int count = SheetCount(design, kind);
     state.sheets.reserve(static_cast<std::size_t>(count));
     for (int sheet = 0; sheet < count; ++sheet)
-        state.sheets.push_back(SheetDesign(kind, sheet));
-    state.shown = ShownSheet(kind);
-    state.current = CurrentDesign(kind).sheet.m_nCurPiece;
+        state.sheets.push_back(SheetDesign(design, kind, sheet));
+    state.shown = ShownSheet(design, kind);
+    const SealDataCommon* record = RecordIn(design, kind);
+    state.current = record ? record->m_nCurPiece : 0;
     return state;
 }
 
-void PutSheets(int kind, const SheetsState& state)
+void PutSheets(Design& design, int kind, const SheetsState& state)
 {
-    ShowSheet(kind, 0);
-    ResetSheets(kind);
-    StorePieces(kind, state.sheets.front());
+    ShowSheet(design, kind, 0);
+    ResetSheets(design, kind);
+    StorePieces(design, kind, state.sheets.front());
     for (std::size_t sheet = 1; sheet < state.sheets.size(); ++sheet) {
-        AddSheet(kind);
-        StoreSheetDesign(kind, static_cast<int>(sheet), state.sheets[sheet]);
+        AddSheet(design, kind);
+        StoreSheetDesign(design, kind, static_cast<int>(sheet), state.sheets[sheet]);
     }
-    ShowSheet(kind, state.shown);
-    CurrentDesign(kind).sheet.m_nCurPiece = state.current;
+    ShowSheet(design, kind, state.shown);
+    CurrentDesign(design, kind).sheet.m_nCurPiece = state.current;
 }
 
 void RecordSheetsStep(DesignHistory& history, int kind, int page, const QString& what, SheetsState before)
 {
-    SheetsState after = TakeSheets(kind);
+    SheetsState after = TakeSheets(history.Target(), kind);
     history.Stack().push(new SheetsCommand(history, kind, what, std::move(before), std::move(after), page));
     Rebase(history, kind);
     history.BreakTyping();
@@ -85,9 +86,10 @@ void RecordSheetsStep(DesignHistory& history, int kind, int page, const QString&
 
 void MoveToSheet(DesignHistory& history, int kind, int sheet)
 {
-    if (sheet == ShownSheet(kind) || sheet < 0 || sheet >= SheetCount(kind))
+    Design& design = history.Target();
+    if (sheet == ShownSheet(design, kind) || sheet < 0 || sheet >= SheetCount(design, kind))
         return;
     history.Settle();
-    ShowSheet(kind, sheet);
+    ShowSheet(design, kind, sheet);
     Rebase(history, kind);
 }

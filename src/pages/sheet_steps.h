@@ -9,6 +9,7 @@
 #include <vector>
 
 class DesignHistory;
+struct Design;
 
 // Every sheet of a design of one kind and which one is shown.
 struct SheetsState {
@@ -17,9 +18,10 @@ struct SheetsState {
     int current = 0;  // the current sticker record
 };
 
-SheetsState TakeSheets(int kind);
-// Puts the sheets of `state` back: as many, with their stickers' design values, `shown` shown.
-void PutSheets(int kind, const SheetsState& state);
+SheetsState TakeSheets(const Design& design, int kind);
+// Puts the sheets of `state` back into `design`: as many, with their stickers' design values,
+// `shown` shown.
+void PutSheets(Design& design, int kind, const SheetsState& state);
 
 // The design changed from `before` (taken after DesignHistory::Settle) by a fill, an added or a
 // removed sheet: one step named

@@ -5,6 +5,7 @@
 #include "format/load_formats.h"
 #include "pages/design_commands.h"
 #include "pages/program_folder.h"
+#include "pages/selection_page.h"
 #include "platform/cp932.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
@@ -103,8 +104,8 @@ QPushButton* CPageBeginningDlg::DefaultButton() const { return ControlAs<CButton
 // The old design goes first, so that the sheet list does not keep its sheet chosen.
 void CPageBeginningDlg::NewDesign()
 {
-    ResetDesign();
-    CurrentDesignFile().clear();
+    ClearDesign(TheDesign());
+    m_pSheet->m_designFile.clear();
     m_pSheet->History().Reset(kKindNone);
     m_pSheet->Next();
     m_pSheet->EnableNext(false);
@@ -119,7 +120,10 @@ void CPageBeginningDlg::onUpdateResult(int result)
 {
     UpdateResultHooks hooks;
     hooks.stopCheckTimer = [this] { m_checkTimer.stop(); };
-    hooks.setFormatsChanged = [this] { m_pSheet->m_bRefreshList = 1; };
+    hooks.setFormatsChanged = [this] {
+        if (auto* selection = qobject_cast<CPage10Dlg*>(m_pSheet->FindPage(kIddSelection)))
+            selection->MarkListStale();
+    };
     hooks.reloadCatalog = [this] { ReloadCatalog(); };
     HandleUpdateResult(result, hooks);
 }

@@ -116,7 +116,7 @@ CLayoutFontStatic* CTextEntryPage::Preview() const
 
 SealPiece* CTextEntryPage::Current() const
 {
-    const DesignOfKind design = Design();
+    const DesignOfKind design = OfKind();
     const int current = design.sheet.m_nCurPiece;
     if (current < 0 || current >= static_cast<int>(design.pieces.size()))
         return nullptr;
@@ -125,8 +125,8 @@ SealPiece* CTextEntryPage::Current() const
 
 SealPiece* CTextEntryPage::Shown() const
 {
-    const DesignOfKind design = Design();
-    if (!IsZolvi() || !SameTextPairs(s_nLayoutMode))
+    const DesignOfKind design = OfKind();
+    if (!IsZolvi() || !SameTextPairs(TheDesign().settings[kSettingLayoutMode]))
         return Current();
     const int front = FrontRecord(design.sheet.m_nCurPiece);
     if (front < 0 || front >= static_cast<int>(design.pieces.size()))
@@ -136,7 +136,7 @@ SealPiece* CTextEntryPage::Shown() const
 
 CEveryEdit* CTextEntryPage::CurrentEdit() const
 {
-    if (IsZolvi() && IsBackPart(Design().sheet.m_nCurPiece))
+    if (IsZolvi() && IsBackPart(OfKind().sheet.m_nCurPiece))
         return m_backEdit;
     return m_edit;
 }
@@ -157,8 +157,7 @@ bool CTextEntryPage::OnInitDialog()
 {
     CDesignStepPage::OnInitDialog();
     const QPointer<CTextEntryPage> self(this);
-    RegisterWholeSheetViews();
-    RegisterTextPageViews(m_nKind, [self](ReducedSize reduced) {
+    SetTextPageViews(*this, m_nKind, [self](ReducedSize reduced) {
         if (self)
             self->OnPreviewPainted(reduced);
     });
@@ -357,13 +356,14 @@ void CTextEntryPage::BuildSheetControls()
 
 void CTextEntryPage::OnFill()
 {
-    const int from = Design().sheet.m_nCurPiece;
-    FillDialog dialog(this, m_nKind, from, IsZolvi() && TwoTextPairs(s_nLayoutMode));
+    const int from = OfKind().sheet.m_nCurPiece;
+    FillDialog dialog(this, TheDesign(), m_nKind, from,
+                      IsZolvi() && TwoTextPairs(TheDesign().settings[kSettingLayoutMode]));
     if (dialog.exec() != QDialog::Accepted)
         return;
     DesignHistory& history = m_pSheet->History();
     history.Settle();
-    SheetsState before = TakeSheets(m_nKind);
+    SheetsState before = TakeSheets(TheDesign(), m_nKind);
     FillStickers(m_pSheet->m_design, m_nKind, dialog.Texts(), from, dialog.How());
     RecordSheetsStep(history, m_nKind, m_nTemplateId, QStringLiteral("リスト・連番で入力"), std::move(before));
     OnDesignRestored();
@@ -372,11 +372,11 @@ void CTextEntryPage::OnFill()
 void CTextEntryPage::OnSetActive()
 {
     const QWidget* keyboardControl = KeyboardControl();
-    DesignOfKind design = Design();
-    LayOutDesign(m_nKind);
+    DesignOfKind design = OfKind();
+    LayOutDesign(*m_pSheet, m_nKind);
     if (IsZolvi()) {
         m_nLastFramedEdit = 0;
-        if (SameTextPairs(s_nLayoutMode))
+        if (SameTextPairs(TheDesign().settings[kSettingLayoutMode]))
             design.sheet.m_nCurPiece = FrontRecord(design.sheet.m_nCurPiece);
         m_backEdit->Empty();
     }
@@ -407,7 +407,7 @@ void CTextEntryPage::OnDesignRestored()
     OnSetActive();
     for (CEveryEdit* edit : {m_edit, m_backEdit})
         if (edit && edit->BoundIndex() >= 0)
-            edit->ShowText(Design().pieces[static_cast<std::size_t>(edit->BoundIndex())].m_strText);
+            edit->ShowText(OfKind().pieces[static_cast<std::size_t>(edit->BoundIndex())].m_strText);
 }
 
 void CTextEntryPage::OnTextStored(EditChange how)
@@ -425,14 +425,14 @@ bool CTextEntryPage::LoadPictures()
 {
     if (!DataFolderPresent(this))
         return false;
-    const std::string code = Design().sheet.m_strCode;
+    const std::string code = OfKind().sheet.m_strCode;
     // A label sheet has no pictures and a sheet that is not installed lacks them: an Orvanel
     // sheet's map is then drawn from the geometry the design holds.
     const QImage map = PinnedSheetMap(m_pSheet->m_sheetMap, code);
     if (IsZolvi())
         Map()->LoadPicture(map);
-    else if (IsLabelSheet(Orvanel()) || map.isNull())
-        Map()->LoadPicture(LabelSheetMap(Orvanel()));
+    else if (IsLabelSheet(TheDesign().orvanel) || map.isNull())
+        Map()->LoadPicture(LabelSheetMap(TheDesign().orvanel));
     else
         Map()->LoadPicture(map);
     Preview()->LoadPicture(IsZolvi() ? kBmpCanvasSticker : kBmpCanvasStickerLarge);
@@ -441,12 +441,12 @@ bool CTextEntryPage::LoadPictures()
 
 void CTextEntryPage::ShowFrameButton()
 {
-    const bool frame = Design().sheet.m_bFrame != 0;
+    const bool frame = OfKind().sheet.m_bFrame != 0;
     QWidget* button = Control(kIdcStickerFrameColour);
     button->setEnabled(frame);
     if (!IsZolvi())
         return;
-    const bool shown = SheetOffersFrames(Design().sheet.m_strCode);
+    const bool shown = SheetOffersFrames(OfKind().sheet.m_strCode);
     for (int id : {kIdcStickerFrameColour, kIdcStickerFrameCaption, kIdcStickerFrameHint})
         Control(id)->setVisible(shown);
 }
@@ -456,8 +456,8 @@ void CTextEntryPage::ShowBackEditState()
 {
     if (!m_backEdit)
         return;
-    const bool ownText = TwoTextPairs(s_nLayoutMode);
-    if (SameTextPairs(s_nLayoutMode) || ownText)
+    const bool ownText = TwoTextPairs(TheDesign().settings[kSettingLayoutMode]);
+    if (SameTextPairs(TheDesign().settings[kSettingLayoutMode]) || ownText)
         m_backEdit->setEnabled(ownText);
     SetBase(m_backEdit, ownText ? QColor(Qt::white) : ColourFromRef(kGreyedEditRef));
 }
@@ -534,7 +534,7 @@ void CTextEntryPage::RefreshOnce()
 void CTextEntryPage::ShowSize()
 {
     const SealPiece* piece = Shown();
-    const int index = piece ? SizeListIndex(m_sizes, piece->m_nSize, Design().defaultSize) : -1;
+    const int index = piece ? SizeListIndex(m_sizes, piece->m_nSize, OfKind().defaultSize) : -1;
     if (index < 0) {
         m_sizeList->setCurrentRow(-1);
         return;
@@ -570,7 +570,7 @@ void CTextEntryPage::OnPreviewPainted(ReducedSize reduced)
 
 void CTextEntryPage::ShowStickerNumber()
 {
-    const int number = StickerNumber(m_nKind, Design().sheet.m_nCurPiece);
+    const int number = StickerNumber(m_nKind, OfKind().sheet.m_nCurPiece);
     ControlAs<CFontStatic>(kIdcStickerNumber)->SetText(QString::number(number));
     NameStickerControls(number);
 }
@@ -578,7 +578,7 @@ void CTextEntryPage::ShowStickerNumber()
 // The edits and the map say which sticker the typing goes to, as the captions around them do.
 void CTextEntryPage::NameStickerControls(int number)
 {
-    const int stickers = static_cast<int>(Design().pieces.size()) / (IsZolvi() ? 2 : 1);
+    const int stickers = static_cast<int>(OfKind().pieces.size()) / (IsZolvi() ? 2 : 1);
     const QString input = QStringLiteral("シール番号%1への文字入力").arg(number);
     const QString keys = QStringLiteral("Tabで次のシール、Shift+Tabで前のシール。Ctrl+TabかEscで入力欄を出ます。");
     m_edit->setAccessibleName(IsZolvi() ? input + QStringLiteral("（表）") : input);
@@ -605,7 +605,10 @@ void CTextEntryPage::ShowOverflow()
     }
 }
 
-bool CTextEntryPage::CanGoNext() const { return IsZolvi() ? Zolvi().HasAnyText() : Orvanel().HasAnyText(); }
+bool CTextEntryPage::CanGoNext() const
+{
+    return IsZolvi() ? TheDesign().zolvi.HasAnyText() : TheDesign().orvanel.HasAnyText();
+}
 
 void CTextEntryPage::ApplyNextRule()
 {
@@ -640,7 +643,8 @@ void CTextEntryPage::EraseAroundEdit(CEveryEdit* edit)
 
 int CTextEntryPage::FramedEdit() const
 {
-    const bool back = IsZolvi() && TwoTextPairs(s_nLayoutMode) && IsBackPart(Design().sheet.m_nCurPiece);
+    const bool back =
+        IsZolvi() && TwoTextPairs(TheDesign().settings[kSettingLayoutMode]) && IsBackPart(OfKind().sheet.m_nCurPiece);
     return back ? kIdcBackTextEdit : kIdcTextEdit;
 }
 
@@ -669,24 +673,21 @@ void CTextEntryPage::RefreshWholePreview()
 {
     if (!WholePreviewOpen())
         return;
-    LayOutDesign(m_nKind);
+    LayOutDesign(*m_pSheet, m_nKind);
     m_preview->Refresh();
 }
 
-void CTextEntryPage::MarkModified()
-{
-    Design().sheet.m_bModified = 1;
-}
+void CTextEntryPage::MarkModified() { OfKind().sheet.m_bModified = 1; }
 
 void CTextEntryPage::OnMapClick(const QPoint& click)
 {
-    DesignOfKind design = Design();
+    DesignOfKind design = OfKind();
     const PictureFrame frame = FrameOf(*Map());
-    int hit = IsZolvi() ? HitTest(Zolvi(), frame, click) : HitTest(Orvanel(), frame, click);
+    int hit = IsZolvi() ? HitTest(TheDesign().zolvi, frame, click) : HitTest(TheDesign().orvanel, frame, click);
     if (hit < 0)
         return;
     // The back part of a same-text sticker has no text of its own: the sticker is chosen.
-    if (IsZolvi() && SameTextPairs(s_nLayoutMode))
+    if (IsZolvi() && SameTextPairs(TheDesign().settings[kSettingLayoutMode]))
         hit = FrontRecord(hit);
     design.sheet.m_nCurPiece = hit;
     m_edit->ShowText(design.pieces[static_cast<std::size_t>(m_edit->BoundIndex())].m_strText);
@@ -755,9 +756,9 @@ void CTextEntryPage::OnCopyToAll()
     CDlgConfirm confirm(kConfirmCopyToAll, this);
     if (confirm.exec() != 1)
         return;
-    DesignOfKind design = Design();
+    DesignOfKind design = OfKind();
     if (IsZolvi())
-        CopyZolviToAll(design.pieces, design.sheet.m_nCurPiece, s_nLayoutMode);
+        CopyZolviToAll(design.pieces, design.sheet.m_nCurPiece, TheDesign().settings[kSettingLayoutMode]);
     else
         CopyPieceToAll(design.pieces, design.sheet.m_nCurPiece);
     if (RecordStep("全てに複写", true))
@@ -784,9 +785,9 @@ void CTextEntryPage::OnDeleteAll()
     if (confirm.exec() != 1)
         return;
     if (IsZolvi())
-        Zolvi().ClearPieces();
+        TheDesign().zolvi.ClearPieces();
     else
-        Orvanel().ClearPieces();
+        TheDesign().orvanel.ClearPieces();
     m_edit->Empty();
     if (m_backEdit)
         m_backEdit->Empty();
@@ -810,9 +811,9 @@ void CTextEntryPage::OnWholePreview()
             self->FocusEdit();
     };
     if (IsZolvi())
-        window = new CModelessPreview4000Dlg(this, focusEdit);
+        window = new CModelessPreview4000Dlg(this, TheDesign(), focusEdit);
     else
-        window = new CModelessPreview400Dlg(this, focusEdit);
+        window = new CModelessPreview400Dlg(this, TheDesign(), focusEdit);
     m_preview = window;
     connect(window, &QDialog::finished, this, &CTextEntryPage::UpdatePreviewButton);
     window->move(m_pSheet->frameGeometry().topRight() + QPoint(8, 0));

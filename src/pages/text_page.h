@@ -71,7 +71,7 @@ protected:
 
 private:
     bool IsZolvi() const { return m_nKind == kKindZolvi; }
-    DesignOfKind Design() const { return CurrentDesign(m_nKind); }
+    DesignOfKind OfKind() const { return CurrentDesign(TheDesign(), m_nKind); }
     SealPiece* Current() const;
     // The record whose settings the page shows: the current one, in same-text layouts the front
     // part of the current sticker.

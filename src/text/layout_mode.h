@@ -1,6 +1,6 @@
 #pragma once
-// What a layout mode (the design's s_nLayoutMode, the number of the picture the layout page shows
-// for it) means for laying text out: the writing family, the fonts' vertical variant and
+// What a layout mode (the design's layout-mode setting, the number of the picture the layout page
+// shows for it) means for laying text out: the writing family, the fonts' vertical variant and
 // rotations, and the axis the lines run along. The drawing of the lines shares the family, the
 // vertical flag and the pairing of fold-over stickers.
 #include "text/writing.h"

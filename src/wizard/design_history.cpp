@@ -15,7 +15,7 @@ public:
     DesignStepCommand(DesignHistory& history, DesignChange change, const QString& text, int page, int sticker,
                       int typingRun)
         : DoneStep(text), m_history(history), m_change(std::move(change)), m_nPage(page), m_nSticker(sticker),
-          m_nSheet(ShownSheet(history.Base().kind)), m_nTypingRun(typingRun)
+          m_nSheet(ShownSheet(history.Target(), history.Base().kind)), m_nTypingRun(typingRun)
     {
     }
 
@@ -56,9 +56,9 @@ private:
     void ShowOwnSheet()
     {
         const int kind = m_history.Base().kind;
-        if (ShownSheet(kind) == m_nSheet)
+        if (ShownSheet(m_history.Target(), kind) == m_nSheet)
             return;
-        ShowSheet(kind, m_nSheet);
+        ShowSheet(m_history.Target(), kind, m_nSheet);
         m_history.Base() = TakeSnapshot(m_history.Target(), kind);
     }
 
@@ -90,9 +90,9 @@ private:
 
 int TextPageOf(int kind) { return kind == kKindZolvi ? kIddZolviText : kIddOrvanelText; }
 
-int CurrentSticker(int kind)
+int CurrentSticker(const Design& design, int kind)
 {
-    const SealDataCommon* record = RecordOf(kind);
+    const SealDataCommon* record = RecordIn(design, kind);
     return record ? record->m_nCurPiece : -1;
 }
 
@@ -132,7 +132,7 @@ void DesignHistory::RecordReplacement(HeldDesign before, const QString& what)
     BreakTyping();
     m_stack.push(new ReplaceStep(*this, std::move(before), Hold(), what));
     m_base = TakeSnapshot(Target(), m_pWizard->m_nKind);
-    SetModified(m_base.kind, !m_stack.isClean());
+    SetModified(Target(), m_base.kind, !m_stack.isClean());
     emit Changed();
 }
 
@@ -142,7 +142,7 @@ void DesignHistory::PutBack(const HeldDesign& held)
     m_pWizard->m_nKind = held.kind;
     m_pWizard->m_sheetMap = held.sheetMap;
     m_base = TakeSnapshot(Target(), held.kind);
-    ShowStep(TextPageOf(held.kind), CurrentSticker(held.kind));
+    ShowStep(TextPageOf(held.kind), CurrentSticker(Target(), held.kind));
 }
 
 bool DesignHistory::Record(const QString& what, bool sticker)
@@ -166,7 +166,7 @@ bool DesignHistory::Push(const QString& what, bool sticker, int typingRun)
     if (change.Empty())
         return false;
     const CWizardPageDlg* page = m_pWizard->GetActivePage();
-    const int current = CurrentSticker(kind);
+    const int current = CurrentSticker(Target(), kind);
     QString text = what;
     if (sticker && current >= 0)
         text += QStringLiteral(" (シール%1)").arg(StickerNumber(kind, current));
@@ -176,7 +176,7 @@ bool DesignHistory::Push(const QString& what, bool sticker, int typingRun)
                                        typingRun));
     // Typing merged back to nothing has gone again, perhaps back to the state last saved.
     if (m_stack.isClean())
-        SetModified(kind, false);
+        SetModified(Target(), kind, false);
     emit Changed();
     return true;
 }
@@ -191,7 +191,7 @@ void DesignHistory::AbsorbIntoTop()
     // A step of whole sheets puts every sheet back as a whole: it needs nothing absorbed; nor does
     // a step made on another sheet, whose stickers these are not.
     auto* step = dynamic_cast<DesignStepCommand*>(const_cast<QUndoCommand*>(m_stack.command(m_stack.index() - 1)));
-    if (!step || step->Sheet() != ShownSheet(m_base.kind))
+    if (!step || step->Sheet() != ShownSheet(Target(), m_base.kind))
         return;
     step->Absorb(drift);
     if (step->Empty())
@@ -205,7 +205,7 @@ void DesignHistory::DropTop()
     const_cast<QUndoCommand*>(m_stack.command(m_stack.index() - 1))->setObsolete(true);
     m_stack.undo();
     if (m_stack.isClean())
-        SetModified(m_base.kind, false);
+        SetModified(Target(), m_base.kind, false);
     emit Changed();
 }
 
@@ -222,7 +222,7 @@ void DesignHistory::Undo()
     AbsorbIntoTop();
     BreakTyping();
     m_stack.undo();
-    SetModified(m_base.kind, !m_stack.isClean());
+    SetModified(Target(), m_base.kind, !m_stack.isClean());
     emit Changed();
 }
 
@@ -234,7 +234,7 @@ void DesignHistory::Redo()
     TakeChange(Target(), m_base);
     BreakTyping();
     m_stack.redo();
-    SetModified(m_base.kind, !m_stack.isClean());
+    SetModified(Target(), m_base.kind, !m_stack.isClean());
     emit Changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "res/dialog_template.h"
 #include "res/look.h"
+#include "wizard/wizard_sheet.h"
 
 CWizardPageDlg::CWizardPageDlg(CWizardSheetDlg* sheet) : m_pSheet(sheet)
 {
@@ -9,6 +10,8 @@ CWizardPageDlg::CWizardPageDlg(CWizardSheetDlg* sheet) : m_pSheet(sheet)
 }
 
 void CWizardPageDlg::OnKeyDown(int, Qt::KeyboardModifiers) {}
+
+Design& CWizardPageDlg::TheDesign() const { return m_pSheet->m_design; }
 
 bool CWizardPageDlg::CreatePage(QWidget* parent)
 {

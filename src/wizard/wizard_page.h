@@ -3,7 +3,7 @@
 // eight operations below, whether it may be left and where Back and Next lead; pages name each
 // other by template number (0: the neighbour in the page list, -1: stay).
 #include "controls/control_factory.h"
-#include "design/seal_format.h"
+#include "design/design_value.h"
 
 #include <QFont>
 #include <QWidget>
@@ -11,7 +11,7 @@
 class CWizardSheetDlg;
 class QPushButton;
 
-class CWizardPageDlg : public QWidget, public CSealFormat {
+class CWizardPageDlg : public QWidget {
     Q_OBJECT
 public:
     explicit CWizardPageDlg(CWizardSheetDlg* sheet);
@@ -39,6 +39,9 @@ public:
     bool CreatePage(QWidget* parent);
     // Drops the page window and its controls; the page object stays.
     void DestroyPage();
+
+    // The wizard's open design, which every page shows and edits.
+    Design& TheDesign() const;
 
     QWidget* Control(int id) const;
     template <class T>

@@ -15,8 +15,7 @@
 
 #include <algorithm>
 
-CWizardSheetDlg::CWizardSheetDlg(int templateId, QWidget* parent)
-    : QDialog(parent), m_design(OpenDesign()), m_history(new DesignHistory(this))
+CWizardSheetDlg::CWizardSheetDlg(int templateId, QWidget* parent) : QDialog(parent), m_history(new DesignHistory(this))
 {
     if (const DialogTemplate* dialog = FindDialogTemplate(templateId)) {
         m_controls = BuildControls(this, *dialog);
@@ -109,9 +108,8 @@ void CWizardSheetDlg::ShowHistoryButtons()
 void CWizardSheetDlg::ShowDesignStep(int templateId, int sticker)
 {
     if (sticker >= 0)
-        (m_nKind == kKindZolvi ? static_cast<SealDataCommon&>(CSealFormat::Zolvi())
-                               : static_cast<SealDataCommon&>(CSealFormat::Orvanel()))
-            .m_nCurPiece = sticker;
+        if (SealDataCommon* record = RecordIn(m_design, m_nKind))
+            record->m_nCurPiece = sticker;
     CWizardPageDlg* active = GetActivePage();
     CWizardPageDlg* page = FindPage(templateId);
     if (!page || page == active) {
@@ -416,11 +414,4 @@ QWidget* CWizardSheetDlg::Control(int id) const
 {
     auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : found->second;
-}
-
-QPrinter& CWizardSheetDlg::KeptPrinter()
-{
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
 }

@@ -4,15 +4,14 @@
 #include "controls/control_factory.h"
 #include "design/design_value.h"
 #include "labels/label_database.h"
+#include "text/layout_cache.h"
 #include "wizard/sheet_map.h"
 #include "wizard/wizard_page.h"
 
 #include <QDialog>
 #include <QImage>
-#include <QPrinter>
 
-#include <cstdint>
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,12 +52,9 @@ public:
     // Tears the page windows down (each created page is asked to be left first).
     void DestroyPages();
 
-    // The printer the print pages print on, kept between prints so the next print dialog opens
-    // on the printer and settings chosen last.
-    QPrinter& KeptPrinter();
-    // Whether the kept printer's paper is one the user chose instead of the sheet's own, which
-    // the print dialog then keeps rather than proposing the sheet's paper.
-    bool m_bOwnPaper = false;
+    // The layouts of the stickers of `kind` last laid out, so laying out again after a change
+    // only redoes the stickers that changed.
+    LayoutCache& LayoutsOf(int kind) { return kind == kKindZolvi ? m_zolviLayouts : m_orvanelLayouts; }
 
     // The design's one undo history, and the steps it puts back: `templateId` is shown with the
     // record `sticker` (-1: any) current.
@@ -73,10 +69,11 @@ public:
     }
 
     int m_nPlaceholderId = 0;
-    // The design the pages, the history and the dialogs show and edit.
-    Design& m_design;
+    // The one open design: the pages, the history and the dialogs show and edit it.
+    Design m_design;
+    // The file the design was opened from or last saved as; empty for a new design.
+    std::filesystem::path m_designFile;
     int m_nKind = 0;
-    std::uint8_t m_bRefreshList = 0;
     // The label sheets being read for the catalog while the wizard starts.
     PendingLabelDatabase m_labelSheets;
     SheetMapPin m_sheetMap;
@@ -111,8 +108,9 @@ private:
     std::vector<CWizardPageDlg*> m_pages;
     ControlMap m_controls;
     bool m_bForwardingKey = false;
-    std::unique_ptr<QPrinter> m_printer;
     DesignHistory* m_history;
     QSize m_designedSize;  // the window as its template lays it out: its smallest size
     QPoint m_contentOffset;  // where that layout stands in the window now
+    LayoutCache m_orvanelLayouts;
+    LayoutCache m_zolviLayouts;
 };

@@ -41,7 +41,6 @@ class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CSealFormat::ResetAll();
         ClearCatalog();
         m_root = fs::temp_directory_path() / ("velmaro-app-" + std::to_string(::getpid()));
         m_program = m_root / "program";
@@ -59,7 +58,6 @@ protected:
     void TearDown() override
     {
         fs::remove_all(m_root);
-        CSealFormat::ResetAll();
         ClearCatalog();
     }
 
@@ -67,14 +65,14 @@ protected:
     fs::path SaveZolviDesign()
     {
         EXPECT_TRUE(LoadFormats(m_program));
-        UseFormat(*FindFormat("M001AA00"));
-        CSealFormat::Zolvi().m_pieces[1].m_strText = "\x83\x5C\x95\x5C\r\nB";  // ソ表, B
-        CSealFormat::OtherFace() = "Noto Sans CJK JP";
-        CSealFormat::s_nLayoutMode = 146;
+        UseFormat(m_saved, *FindFormat("M001AA00"));
+        m_saved.zolvi.m_pieces[1].m_strText = "\x83\x5C\x95\x5C\r\nB";  // ソ表, B
+        m_saved.otherFace = "Noto Sans CJK JP";
+        m_saved.settings[kSettingLayoutMode] = 146;
         const fs::path file = m_root / "designs" / "z.zvd";
         fs::create_directories(file.parent_path());
-        EXPECT_EQ(SaveDesignFile(file, OpenDesign(), kKindZolvi), std::nullopt);
-        CSealFormat::ResetAll();
+        EXPECT_EQ(SaveDesignFile(file, m_saved, kKindZolvi), std::nullopt);
+        m_saved = Design{};
         ClearCatalog();
         return file;
     }
@@ -89,6 +87,8 @@ protected:
         return RunHeadless(args, folders, m_out, m_err);
     }
 
+    // The design a test builds and saves for the program to read.
+    Design m_saved;
     fs::path m_root;
     fs::path m_program;
     std::ostringstream m_out;
@@ -203,17 +203,17 @@ std::vector<std::string> FirstStickerLines(const std::string& json)
 TEST_F(HeadlessTest, LayoutKeepsWordsWholeUnlessPlainBreaksAreAskedFor)
 {
     EXPECT_TRUE(LoadFormats(m_program));
-    UseFormat(*FindFormat("M100AA00"));
+    UseFormat(m_saved, *FindFormat("M100AA00"));
     std::string words = "velmaro";
     for (int i = 0; i < 11; ++i)
         words += " velmaro";
-    CSealFormat::Orvanel().m_pieces[0].m_strText = words;
-    CSealFormat::Orvanel().m_pieces[0].m_rcText = Rect{0, 0, 4000, 3000};
-    CSealFormat::s_nLayoutMode = 187;
+    m_saved.orvanel.m_pieces[0].m_strText = words;
+    m_saved.orvanel.m_pieces[0].m_rcText = Rect{0, 0, 4000, 3000};
+    m_saved.settings[kSettingLayoutMode] = 187;
     const fs::path file = m_root / "designs" / "words.zvd";
     fs::create_directories(file.parent_path());
-    ASSERT_EQ(SaveDesignFile(file, OpenDesign(), kKindOrvanel), std::nullopt);
-    CSealFormat::ResetAll();
+    ASSERT_EQ(SaveDesignFile(file, m_saved, kKindOrvanel), std::nullopt);
+    m_saved = Design{};
 
     ASSERT_EQ(Run({"--info", "--layout", file.string()}, m_program), 0) << m_err.str();
     const std::vector<std::string> kinsoku = FirstStickerLines(m_out.str());
@@ -538,12 +538,12 @@ protected:
         WriteBytes(m_program / "印刷情報" / "M100AA00" / "format.tsd", SixStickerFormat(bundled));
         m_exe = CopyProgramTo(m_program);
         EXPECT_TRUE(LoadFormats(m_program));
-        UseFormat(*FindFormat("M100AA00"));
-        ASSERT_EQ(CSealFormat::Orvanel().m_pieces.size(), 6u);
-        CSealFormat::s_nLayoutMode = 187;
+        UseFormat(m_saved, *FindFormat("M100AA00"));
+        ASSERT_EQ(m_saved.orvanel.m_pieces.size(), 6u);
+        m_saved.settings[kSettingLayoutMode] = 187;
         m_design = m_root / "designs" / "six.zvd";
         fs::create_directories(m_design.parent_path());
-        ASSERT_EQ(SaveDesignFile(m_design, OpenDesign(), kKindOrvanel), std::nullopt);
+        ASSERT_EQ(SaveDesignFile(m_design, m_saved, kKindOrvanel), std::nullopt);
     }
 
     int Export(const fs::path& out, const std::string& options, const std::string& input = "")
@@ -715,12 +715,12 @@ TEST_F(FillCommandTest, EverySheetOfASavedDesignIsExported)
 {
     for (const char* text : {"ONE", "TWO", "THREE"}) {
         if (std::string(text) != "ONE") {
-            AddSheet(kKindOrvanel);
-            ShowSheet(kKindOrvanel, SheetCount(kKindOrvanel) - 1);
+            AddSheet(m_saved, kKindOrvanel);
+            ShowSheet(m_saved, kKindOrvanel, SheetCount(m_saved, kKindOrvanel) - 1);
         }
-        CSealFormat::Orvanel().m_pieces[5].m_strText = text;
+        m_saved.orvanel.m_pieces[5].m_strText = text;
     }
-    ASSERT_EQ(SaveDesignFile(m_design, OpenDesign(), kKindOrvanel), std::nullopt);
+    ASSERT_EQ(SaveDesignFile(m_design, m_saved, kKindOrvanel), std::nullopt);
     const fs::path pdf = m_root / "three.pdf";
     ASSERT_EQ(Export(pdf, ""), 0) << m_stderr;
     const std::vector<std::string> pages = PdfPages(pdf);
@@ -813,12 +813,12 @@ TEST_F(LabelSheetCommandTest, ADesignOnALabelSheetOpensWithItsTemplate)
     std::ostringstream readErrors;
     AppendLabelSheets(LoadLabelDatabase(readErrors).sheets, g_sealCatalog);
     ASSERT_NE(FindFormat("TestR40"), g_sealCatalog.end());
-    UseFormat(*FindFormat("TestR40"));
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "R40";
+    UseFormat(m_saved, *FindFormat("TestR40"));
+    m_saved.orvanel.m_pieces[0].m_strText = "R40";
     const fs::path design = m_root / "designs" / "round.zvd";
     fs::create_directories(design.parent_path());
-    ASSERT_EQ(SaveDesignFile(design, OpenDesign(), kKindOrvanel), std::nullopt);
-    CSealFormat::ResetAll();
+    ASSERT_EQ(SaveDesignFile(design, m_saved, kKindOrvanel), std::nullopt);
+    m_saved = Design{};
     ClearCatalog();
 
     ASSERT_EQ(Run({"--info", design.string()}, m_program), 0) << m_err.str();

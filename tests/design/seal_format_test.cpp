@@ -18,34 +18,28 @@ CSealData2 OrvanelSheet()
 
 class DesignStateTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        CSealFormat::ResetAll();
-        g_sealCatalog = {OrvanelSheet()};
-    }
-    void TearDown() override
-    {
-        CSealFormat::ResetAll();
-        ClearCatalog();
-    }
+    void SetUp() override { g_sealCatalog = {OrvanelSheet()}; }
+    void TearDown() override { ClearCatalog(); }
+
+    Design m_design;
 };
 
 TEST_F(DesignStateTest, CatalogEntryAndCurrentRecordStayIndependent)
 {
-    UseFormat(g_sealCatalog[0]);
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "edited";
-    CSealFormat::Orvanel().m_pieces[0].m_rcPiece.left = 77;
+    UseFormat(m_design, g_sealCatalog[0]);
+    m_design.orvanel.m_pieces[0].m_strText = "edited";
+    m_design.orvanel.m_pieces[0].m_rcPiece.left = 77;
     EXPECT_EQ(AsOrvanel(g_sealCatalog[0]).m_pieces[0].m_strText, "");
 
-    UseFormat(g_sealCatalog[0]);
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_strText, "");
-    EXPECT_EQ(CSealFormat::Orvanel().m_pieces[0].m_rcPiece.left, 0);
+    UseFormat(m_design, g_sealCatalog[0]);
+    EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "");
+    EXPECT_EQ(m_design.orvanel.m_pieces[0].m_rcPiece.left, 0);
 }
 
 TEST_F(DesignStateTest, ResetDesignGivesTheSameCleanDesignEveryTime)
 {
-    UseFormat(g_sealCatalog[0]);
-    CSealData2& r = CSealFormat::Orvanel();
+    UseFormat(m_design, g_sealCatalog[0]);
+    CSealData2& r = m_design.orvanel;
     r.m_bFrame = 1;
     r.m_crFrame = 0x0000FF;
     SealPiece& p = r.m_pieces[1];
@@ -56,16 +50,16 @@ TEST_F(DesignStateTest, ResetDesignGivesTheSameCleanDesignEveryTime)
     p.m_nAlignH = 1;
     p.m_lines = {"x"};
     p.m_bOverflow = 1;
-    CSealFormat::s_nTextColour = 110;
-    CSealFormat::s_bBold = 1;
-    CSealFormat::s_nJapaneseFace = 2;
-    CSealFormat::s_nLatinFace = 3;
-    CSealFormat::s_bLatinFace = 1;
-    CSealFormat::s_nLayoutMode = 187;
-    CSealFormat::OtherFace() = "IPAexGothic";
+    m_design.settings[kSettingTextColour] = 110;
+    m_design.settings[kSettingBold] = 1;
+    m_design.settings[kSettingJapaneseFace] = 2;
+    m_design.settings[kSettingLatinFace] = 3;
+    m_design.settings[kSettingLatinSample] = 1;
+    m_design.settings[kSettingLayoutMode] = 187;
+    m_design.otherFace = "IPAexGothic";
     EXPECT_TRUE(r.HasAnyText());
 
-    CSealFormat::ResetDesign();
+    ClearDesign(m_design);
     EXPECT_EQ(r.m_bFrame, 0);
     EXPECT_EQ(r.m_crFrame, 0xFFFFFFu);
     EXPECT_EQ(p.m_strText, "");
@@ -77,27 +71,32 @@ TEST_F(DesignStateTest, ResetDesignGivesTheSameCleanDesignEveryTime)
     EXPECT_EQ(p.m_bOverflow, 0);
     EXPECT_EQ(p.m_rcPiece, Rect{});  // rectangles stay
     EXPECT_FALSE(r.HasAnyText());
-    EXPECT_EQ(CSealFormat::s_nTextColour, 102);
-    EXPECT_EQ(CSealFormat::s_bBold, 0);
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 0);
-    EXPECT_EQ(CSealFormat::s_nLatinFace, 1);
-    EXPECT_EQ(CSealFormat::s_bLatinFace, 0);
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, 187);  // left to the selection page
-    EXPECT_EQ(CSealFormat::OtherFace(), "");
+    EXPECT_EQ(m_design.settings[kSettingTextColour], 102);
+    EXPECT_EQ(m_design.settings[kSettingBold], 0);
+    EXPECT_EQ(m_design.settings[kSettingJapaneseFace], 0);
+    EXPECT_EQ(m_design.settings[kSettingLatinFace], 1);
+    EXPECT_EQ(m_design.settings[kSettingLatinSample], 0);
+    EXPECT_EQ(m_design.settings[kSettingLayoutMode], 187);  // left to the selection page
+    EXPECT_EQ(m_design.otherFace, "");
 }
 
 TEST_F(DesignStateTest, SettingsDefaultsAndModifiedFlagPerKind)
 {
-    OpenDesign().settings.fill(-5);
-    CSealFormat::ResetSettings();
     const std::array<int, 9> defaults = {137, 161, 144, 102, 0, 0, 1, 0, 152};
     for (std::size_t i = 0; i < defaults.size(); ++i)
-        EXPECT_EQ(OpenDesign().settings[i], defaults[i]) << i;
+        EXPECT_EQ(m_design.settings[i], defaults[i]) << i;
 
-    CSealFormat::Zolvi().m_bModified = 1;
-    EXPECT_TRUE(CSealFormat::IsModified(kKindZolvi));
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
-    EXPECT_FALSE(CSealFormat::IsModified(kKindNone));
+    m_design.zolvi.m_bModified = 1;
+    EXPECT_TRUE(IsModified(m_design, kKindZolvi));
+    EXPECT_FALSE(IsModified(m_design, kKindOrvanel));
+    EXPECT_FALSE(IsModified(m_design, kKindNone));
+
+    SetModified(m_design, kKindOrvanel, true);
+    SetModified(m_design, kKindZolvi, false);
+    SetModified(m_design, kKindNone, true);
+    EXPECT_TRUE(IsModified(m_design, kKindOrvanel));
+    EXPECT_FALSE(IsModified(m_design, kKindZolvi));
+    EXPECT_FALSE(IsModified(m_design, kKindNone));
 }
 
 TEST(TextColours, IdsAndValuesMapBothWays)
@@ -110,14 +109,6 @@ TEST(TextColours, IdsAndValuesMapBothWays)
     EXPECT_EQ(TextColourId(0x123456), kNoTextColour);
     for (int id = 102; id <= 118; ++id)
         EXPECT_EQ(TextColourId(static_cast<unsigned long>(TextColourValue(id))), id);
-}
-
-TEST(LegacyTable, HoldsSixteenTwoSidedStickersWithUnsetValues)
-{
-    const CSealData& table = CSealFormat::Legacy();
-    EXPECT_EQ(table.m_entries.size(), 32u);
-    EXPECT_EQ(table.m_entries[5].m_nTextColour, kNoTextColour);
-    EXPECT_EQ(table.m_entries[5].m_nSize, -1);
 }
 
 }  // namespace

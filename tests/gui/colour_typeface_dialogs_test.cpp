@@ -25,17 +25,18 @@ constexpr std::uint32_t kUnset = 0xFFFFFF;
 // A wizard of a design kind with three stickers, the second one current, and a page in it.
 class ColourDialog : public ::testing::Test {
 protected:
+    // Run again by the table tests for each case: the wizard's design starts afresh.
     void SetUp() override
     {
-        CSealFormat::ResetAll();
-        for (SealDataCommon* sheet : {static_cast<SealDataCommon*>(&CSealFormat::Orvanel()),
-                                      static_cast<SealDataCommon*>(&CSealFormat::Zolvi())})
+        TheDesign() = Design{};
+        for (SealDataCommon* sheet :
+             {static_cast<SealDataCommon*>(&TheDesign().orvanel), static_cast<SealDataCommon*>(&TheDesign().zolvi)})
             sheet->m_nCurPiece = 1;
-        CSealFormat::Orvanel().m_pieces.resize(3);
-        CSealFormat::Zolvi().m_pieces.resize(4);
+        TheDesign().orvanel.m_pieces.resize(3);
+        TheDesign().zolvi.m_pieces.resize(4);
         m_wizard.m_nKind = kKindOrvanel;
     }
-    void TearDown() override { CSealFormat::ResetAll(); }
+    Design& TheDesign() { return m_wizard.m_design; }
 
     static std::vector<int> Chosen(const CDlgFontColor& dialog)
     {
@@ -53,7 +54,7 @@ protected:
         });
         return dialog.exec();
     }
-    SealPiece& Sticker() { return CSealFormat::Orvanel().m_pieces[1]; }
+    SealPiece& Sticker() { return TheDesign().orvanel.m_pieces[1]; }
 
     CWizardSheetDlg m_wizard{0};
     QWidget m_page{&m_wizard};
@@ -73,7 +74,7 @@ TEST_F(ColourDialog, OnlyTheStickerFrameModeOffersNoFrame)
                               {false, true, "枠の色を変える", false},
                               {false, false, "枠の色を変える", true}};
     for (const ModeCase& c : cases) {
-        CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
+        CDlgFontColor dialog(TheDesign(), c.textMode, c.wholeSheet, &m_page);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(dialog.Control(kIdcNoFrame)->isVisible(), c.noFrameShown) << c.textMode << c.wholeSheet;
@@ -84,7 +85,7 @@ TEST_F(ColourDialog, OnlyTheStickerFrameModeOffersNoFrame)
 
 TEST_F(ColourDialog, EveryButtonShowsTheColourOfItsStringId)
 {
-    CDlgFontColor dialog(OpenDesign(), true, true, &m_page);
+    CDlgFontColor dialog(TheDesign(), true, true, &m_page);
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1040)->CurrentFaceColour(), QColor(Qt::red));
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1047)->CurrentFaceColour(), ColourFromRef(0xAA00AA));
     EXPECT_EQ(dialog.ControlAs<CFontButton>(1054)->CurrentFaceColour(), ColourFromRef(0x800000));
@@ -112,11 +113,11 @@ TEST_F(ColourDialog, TheButtonOfTheCurrentValueIsChosen)
         {false, false, 102, 0x123456, {}},
     };
     for (const CurrentCase& c : cases) {
-        CSealFormat::s_nTextColour = c.wholeSheet ? c.textColour : 102;
+        TheDesign().settings[kSettingTextColour] = c.wholeSheet ? c.textColour : 102;
         Sticker().m_nTextColour = c.wholeSheet ? 0x636363 : c.textColour;
-        CSealFormat::Orvanel().m_crFrame = c.wholeSheet ? c.frame : kUnset;
+        TheDesign().orvanel.m_crFrame = c.wholeSheet ? c.frame : kUnset;
         Sticker().m_crFrame = c.wholeSheet ? kUnset : c.frame;
-        const CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
+        const CDlgFontColor dialog(TheDesign(), c.textMode, c.wholeSheet, &m_page);
         EXPECT_EQ(Chosen(dialog), c.chosen) << c.textMode << c.wholeSheet << " " << c.textColour << " " << c.frame;
     }
 }
@@ -137,17 +138,16 @@ TEST_F(ColourDialog, AClickStoresIntoTheTargetOfItsModeAndCloses)
     for (const StoreCase& c : cases) {
         SetUp();
         m_wizard.m_nKind = c.kind;
-        CDlgFontColor dialog(OpenDesign(), c.textMode, c.wholeSheet, &m_page);
+        CDlgFontColor dialog(TheDesign(), c.textMode, c.wholeSheet, &m_page);
         EXPECT_EQ(ClickIn(dialog, c.button), 1);
         EXPECT_EQ(Chosen(dialog), std::vector<int>{c.button});
 
         const std::uint32_t colour = c.button == kIdcNoFrame ? 0xFFFFFE : c.button == 1042 ? 0x000080 : 0x800000;
         const int stringId = c.button == 1042 ? 106 : 111;
-        SealDataCommon& sheet = c.kind == kKindOrvanel ? static_cast<SealDataCommon&>(CSealFormat::Orvanel())
-                                                       : static_cast<SealDataCommon&>(CSealFormat::Zolvi());
-        SealPiece& sticker =
-            c.kind == kKindOrvanel ? CSealFormat::Orvanel().m_pieces[1] : CSealFormat::Zolvi().m_pieces[1];
-        EXPECT_EQ(CSealFormat::s_nTextColour, c.textMode && c.wholeSheet ? stringId : 102);
+        SealDataCommon& sheet = c.kind == kKindOrvanel ? static_cast<SealDataCommon&>(TheDesign().orvanel)
+                                                       : static_cast<SealDataCommon&>(TheDesign().zolvi);
+        SealPiece& sticker = c.kind == kKindOrvanel ? TheDesign().orvanel.m_pieces[1] : TheDesign().zolvi.m_pieces[1];
+        EXPECT_EQ(TheDesign().settings[kSettingTextColour], c.textMode && c.wholeSheet ? stringId : 102);
         EXPECT_EQ(sticker.m_nTextColour, c.textMode && !c.wholeSheet ? stringId : 0x636363);
         EXPECT_EQ(sheet.m_crFrame, !c.textMode && c.wholeSheet ? colour : kUnset);
         EXPECT_EQ(sticker.m_crFrame, !c.textMode && !c.wholeSheet ? colour : kUnset);
@@ -157,22 +157,22 @@ TEST_F(ColourDialog, AClickStoresIntoTheTargetOfItsModeAndCloses)
 
 TEST_F(ColourDialog, CancelChangesNothingAndAStickerOutOfRangeIsLeftAlone)
 {
-    CDlgFontColor cancelled(OpenDesign(), false, false, &m_page);
+    CDlgFontColor cancelled(TheDesign(), false, false, &m_page);
     EXPECT_EQ(ClickIn(cancelled, kIdCancel), QDialog::Rejected);
     EXPECT_EQ(Sticker().m_crFrame, kUnset);
 
-    CSealFormat::Orvanel().m_nCurPiece = 7;
-    CDlgFontColor outside(OpenDesign(), true, false, &m_page);
+    TheDesign().orvanel.m_nCurPiece = 7;
+    CDlgFontColor outside(TheDesign(), true, false, &m_page);
     EXPECT_TRUE(Chosen(outside).empty());
     EXPECT_EQ(ClickIn(outside, 1040), 1);
-    for (const SealPiece& piece : CSealFormat::Orvanel().m_pieces)
+    for (const SealPiece& piece : TheDesign().orvanel.m_pieces)
         EXPECT_EQ(piece.m_nTextColour, 0x636363);
 }
 
 // The hint would not fit at its starting size; it shrinks until it keeps 5 pixels each side.
 TEST_F(ColourDialog, TheNoFrameHintShrinksToFitItsLabel)
 {
-    CDlgFontColor dialog(OpenDesign(), false, false, &m_page);
+    CDlgFontColor dialog(TheDesign(), false, false, &m_page);
     dialog.show();
     auto* hint = dialog.ControlAs<CFontStatic>(kIdcNoFrameHint);
     ASSERT_GE(QFontMetrics(CaptionFont(12)).horizontalAdvance(hint->Text()), hint->width() - 10);
@@ -219,13 +219,10 @@ TEST(VerticalFaces, FacesWithoutVerticalFormsOrNotInstalledAreLeftOut)
 
 class OtherFaces : public ::testing::Test {
 protected:
-    void SetUp() override { CSealFormat::ResetAll(); }
-    void TearDown() override
-    {
-        CSealFormat::ResetAll();
-        g_fontPool.ReleaseOther();
-    }
+    void TearDown() override { g_fontPool.ReleaseOther(); }
     static QComboBox* List(const CDlgOthers& dialog) { return dialog.ControlAs<QComboBox>(kIdcFaceList); }
+
+    std::string m_otherFace;
 };
 
 struct ReselectCase {
@@ -238,8 +235,8 @@ TEST_F(OtherFaces, TheFaceChosenLastIsSelectedAgainWhileItIsOffered)
     const QStringList faces = {QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho")};
     const ReselectCase cases[] = {{"IPAMincho", "IPAMincho"}, {"", "IPAGothic"}, {"Gone Face", "IPAGothic"}};
     for (const ReselectCase& c : cases) {
-        CSealFormat::OtherFace() = cp932::FromUtf8(c.previous);
-        CDlgOthers dialog(nullptr, true);
+        m_otherFace = cp932::FromUtf8(c.previous);
+        CDlgOthers dialog(nullptr, m_otherFace, true);
         dialog.FillFaces(faces);
         EXPECT_EQ(List(dialog)->currentText().toStdString(), c.selected) << c.previous;
         EXPECT_EQ(dialog.ChosenFace().toStdString(), c.selected) << c.previous;
@@ -249,23 +246,23 @@ TEST_F(OtherFaces, TheFaceChosenLastIsSelectedAgainWhileItIsOffered)
 
 TEST_F(OtherFaces, OkLoadsTheSelectedFaceIntoTheFontPool)
 {
-    CDlgOthers dialog(nullptr, false);
+    CDlgOthers dialog(nullptr, m_otherFace, false);
     dialog.FillFaces({QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho")});
     List(dialog)->setCurrentIndex(1);
     EXPECT_EQ(dialog.ChosenFace(), QStringLiteral("IPAMincho"));
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.ControlAs<QPushButton>(kIdOk)->click(); });
     EXPECT_EQ(dialog.exec(), 1);
-    EXPECT_EQ(CSealFormat::OtherFace(), "IPAMincho");
+    EXPECT_EQ(m_otherFace, "IPAMincho");
     ASSERT_NE(g_fontPool.Japanese(2, false), nullptr);
 }
 
 TEST_F(OtherFaces, EscapeChangesNothingAndAnEmptyListCannotBeConfirmed)
 {
-    CSealFormat::OtherFace() = "IPAGothic";
-    CDlgOthers dialog(nullptr, true);
+    m_otherFace = "IPAGothic";
+    CDlgOthers dialog(nullptr, m_otherFace, true);
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(dialog.exec(), 0);
-    EXPECT_EQ(CSealFormat::OtherFace(), "IPAGothic");
+    EXPECT_EQ(m_otherFace, "IPAGothic");
 
     dialog.FillFaces({});
     EXPECT_FALSE(dialog.Control(kIdOk)->isEnabled());

@@ -32,14 +32,14 @@ protected:
     // (not the design-file folder).
     std::filesystem::path SavedDesign(const std::string& code, int kind)
     {
-        UseFormat(*FindFormat(code));
+        UseFormat(TheDesign(), *FindFormat(code));
         if (kind == kKindOrvanel)
-            CSealFormat::Orvanel().m_pieces[0].m_strText = "Hello";
+            TheDesign().orvanel.m_pieces[0].m_strText = "Hello";
         else
-            CSealFormat::Zolvi().m_pieces[0].m_strText = "Hello";
+            TheDesign().zolvi.m_pieces[0].m_strText = "Hello";
         const std::filesystem::path path = m_elsewhere.path() / (code + ".zvd");
-        EXPECT_FALSE(SaveDesignFile(path, OpenDesign(), kind).has_value());
-        CSealFormat::ResetAll();
+        EXPECT_FALSE(SaveDesignFile(path, TheDesign(), kind).has_value());
+        TheDesign() = Design{};
         return path;
     }
 
@@ -74,7 +74,7 @@ TEST_F(DesignCommands, OpeningADesignFromTheStartPageLandsOnTheTextPageOfItsKind
         EXPECT_EQ(ActiveId(), c.textPage) << c.code;
         EXPECT_EQ(Wizard()->m_nKind, c.kind);
         EXPECT_TRUE(NextEnabled()) << "the opened design has text";
-        const auto& pieces = c.kind == kKindOrvanel ? CSealFormat::Orvanel().m_pieces : CSealFormat::Zolvi().m_pieces;
+        const auto& pieces = c.kind == kKindOrvanel ? TheDesign().orvanel.m_pieces : TheDesign().zolvi.m_pieces;
         EXPECT_EQ(pieces[0].m_strText.rfind("Hello", 0), 0u) << c.code;
         SCOPED_TRACE(c.code);
         ExpectTextReadyToType(c.textPage);
@@ -109,14 +109,14 @@ TEST_F(DesignCommands, AFileThatIsNoDesignShowsTheMessageAndChangesNothing)
 {
     const std::filesystem::path file = m_elsewhere.path() / "notes.zvd";
     std::ofstream(file) << "just some notes\n";
-    CSealFormat::s_nTextColour = 110;
+    TheDesign().settings[kSettingTextColour] = 110;
     auto answer = AnswerNextModal(QDialog::Accepted);
     EXPECT_FALSE(OpenDesignPath(StartPage(), file));
     EXPECT_TRUE(answer->seen);
     EXPECT_EQ(answer->text, QStringLiteral("Velmaroの保存ファイルではありません。"));
     EXPECT_EQ(ActiveId(), kIddStart);
     EXPECT_EQ(Wizard()->m_nKind, kKindNone);
-    EXPECT_EQ(CSealFormat::s_nTextColour, 110);
+    EXPECT_EQ(TheDesign().settings[kSettingTextColour], 110);
 }
 
 // The name is taken as the bytes given, also when they are no UTF-8 (here code page 932, as
@@ -149,8 +149,8 @@ TEST_F(DesignCommands, ExitAsksWhileTheDesignIsUnsavedAndNotAfterSaving)
     NewDesign();
     ClickSheet("M100AA00");
     PressNext();
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "A";
-    CSealFormat::Orvanel().m_bModified = 1;
+    TheDesign().orvanel.m_pieces[0].m_strText = "A";
+    TheDesign().orvanel.m_bModified = 1;
 
     auto keep = AnswerNextModal(QDialog::Rejected);
     ClickControl(Button(kIdcExit));
@@ -159,8 +159,8 @@ TEST_F(DesignCommands, ExitAsksWhileTheDesignIsUnsavedAndNotAfterSaving)
     EXPECT_TRUE(Wizard()->isVisible());
     EXPECT_EQ(ActiveId(), kIddOrvanelLayout);
 
-    ASSERT_TRUE(SaveDesignPath(Wizard(), m_elsewhere.path() / "saved.zvd", kKindOrvanel));
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0);
+    ASSERT_TRUE(SaveDesignPath(Page(kIddOrvanelLayout), m_elsewhere.path() / "saved.zvd", kKindOrvanel));
+    EXPECT_EQ(TheDesign().orvanel.m_bModified, 0);
     auto none = AnswerNextModal(QDialog::Rejected);
     ClickControl(Button(kIdcExit));
     EXPECT_FALSE(none->seen);
@@ -171,7 +171,7 @@ TEST_F(DesignCommands, ClosingFromTheStartPageNeverAsks)
 {
     NewDesign();
     ClickSheet("M100AA00");
-    CSealFormat::Orvanel().m_bModified = 1;
+    TheDesign().orvanel.m_bModified = 1;
     PressBack();
     auto answer = AnswerNextModal(QDialog::Rejected);
     ClickPageControl(kIddStart, kIdcStartExit);
@@ -183,7 +183,7 @@ TEST_F(DesignCommands, AnsweringOkToTheQuestionCloses)
 {
     NewDesign();
     ClickSheet("M011AA00");
-    CSealFormat::Zolvi().m_bModified = 1;
+    TheDesign().zolvi.m_bModified = 1;
     auto answer = AnswerNextModal(1);
     ClickControl(Button(kIdcExit));
     EXPECT_TRUE(answer->seen);

@@ -59,7 +59,7 @@ class DesignHistoryTest : public TextPrintTest {
 protected:
     void TearDown() override
     {
-        g_printOffsets = {};
+        TheDesign().offsets = {};
         TextPrintTest::TearDown();
     }
     DesignHistory& History() const { return Wizard()->History(); }
@@ -215,7 +215,7 @@ TEST_F(DesignHistoryTest, TypingInOneStickerIsOneStepAndTabStartsTheNext)
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Piece(0).m_strText, "");
     EXPECT_EQ(edit->toPlainText(), QString());
-    EXPECT_FALSE(CSealFormat::Orvanel().m_bModified) << "back at the state the design started from";
+    EXPECT_FALSE(TheDesign().orvanel.m_bModified) << "back at the state the design started from";
 
     QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Piece(0).m_strText, "ab");
@@ -223,19 +223,19 @@ TEST_F(DesignHistoryTest, TypingInOneStickerIsOneStepAndTabStartsTheNext)
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Piece(1).m_strText, "de");
     EXPECT_EQ(Current(), 1);
-    EXPECT_TRUE(CSealFormat::Orvanel().m_bModified);
+    EXPECT_TRUE(TheDesign().orvanel.m_bModified);
 }
 
 TEST_F(DesignHistoryTest, UndoingDeleteAllBringsBackEveryText)
 {
     GoToTextPage(kOrvanelSheet);
-    const int count = static_cast<int>(Design().pieces.size());
+    const int count = static_cast<int>(OfKind().pieces.size());
     for (int i = 0; i < count; ++i)
         Piece(i).m_strText = cp932::FromUtf8("シール") + std::to_string(i + 1);
     History().Record(QStringLiteral("文字の入力"));
     const DesignSnapshot filled = Now();
     ClickConfirmed(kIdcDeleteAll, 1);
-    ASSERT_FALSE(Design().sheet.m_nCurPiece < 0);
+    ASSERT_FALSE(OfKind().sheet.m_nCurPiece < 0);
     ASSERT_EQ(Piece(count - 1).m_strText, "");
     Undo();
     ExpectDesign(filled, Now(), "undone");
@@ -250,7 +250,7 @@ TEST_F(DesignHistoryTest, ASizeTheLayoutTakesBackIsNoStep)
     FillTwoStickers();
     History().Settle();
     History().MarkSaved();
-    SetModified(kKindOrvanel, false);
+    SetModified(TheDesign(), kKindOrvanel, false);
     const int steps = Steps();
     const int size = Piece(1).m_nSize;
     ScrollSizeList();
@@ -259,14 +259,14 @@ TEST_F(DesignHistoryTest, ASizeTheLayoutTakesBackIsNoStep)
     ASSERT_EQ(Piece(1).m_nSize, size) << "the text fills its sticker at this size";
     EXPECT_EQ(Steps(), steps);
     EXPECT_TRUE(History().Stack().isClean());
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_FALSE(IsModified(TheDesign(), kKindOrvanel));
 
     ClickMapSticker(0);
     ScrollSizeList();
     QTest::qWait(50);
     History().Settle();
     EXPECT_EQ(Steps(), steps + 1);
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_TRUE(IsModified(TheDesign(), kKindOrvanel));
 }
 
 // Two-text fold-over stickers: Tab goes from the front part to the back part, each typing a step;
@@ -274,7 +274,7 @@ TEST_F(DesignHistoryTest, ASizeTheLayoutTakesBackIsNoStep)
 TEST_F(DesignHistoryTest, UndoAcrossATabShowsThatStickerPart)
 {
     GoToTextPage(kTwoTextZolviSheet);
-    CSealFormat::s_nLayoutMode = kTwoTextLayout;
+    TheDesign().settings[kSettingLayoutMode] = kTwoTextLayout;
     PressBack();
     PressNext();
     History().Reset(kKindZolvi);
@@ -321,7 +321,7 @@ TEST_F(DesignHistoryTest, AnotherSheetIsOneStepAndAnOpenedFileStartsANewHistory)
     GoToTextPage(kOrvanelSheet);
     QTest::keyClicks(TextPage()->Edit(), "saved");
     const std::filesystem::path file = m_folder.path() / "saved.zvd";
-    ASSERT_FALSE(SaveDesignFile(file, OpenDesign(), kKindOrvanel));
+    ASSERT_FALSE(SaveDesignFile(file, TheDesign(), kKindOrvanel));
     QTest::keyClicks(TextPage()->Edit(), "more");
     ASSERT_EQ(Steps(), 1);
     BackToStart();

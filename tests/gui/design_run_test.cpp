@@ -65,7 +65,7 @@ class DesignRunTest : public TextPrintTest {
 protected:
     void TearDown() override
     {
-        g_printOffsets = {};
+        TheDesign().offsets = {};
         TextPrintTest::TearDown();
     }
 
@@ -83,15 +83,15 @@ protected:
     {
         ClickPageControl(ActiveId(), layoutButton);
         ClickPageControl(ActiveId(), kIdcPrintFrame);
-        ASSERT_EQ(Design().sheet.m_bFrame, 1);
+        ASSERT_EQ(OfKind().sheet.m_bFrame, 1);
         PickColour(kIdcFrameColour, kBlack);
-        ASSERT_EQ(Design().sheet.m_crFrame, 0u);
+        ASSERT_EQ(OfKind().sheet.m_crFrame, 0u);
         PressNext();
         ClickPageControl(ActiveId(), faceButton);
         ClickPageControl(ActiveId(), kIdcBold);
         ClickPageControl(ActiveId(), kDarkRed);
-        EXPECT_EQ(CSealFormat::s_bBold, 1);
-        EXPECT_EQ(CSealFormat::s_nTextColour, 106);
+        EXPECT_EQ(TheDesign().settings[kSettingBold], 1);
+        EXPECT_EQ(TheDesign().settings[kSettingTextColour], 106);
         PressNext();
     }
 
@@ -107,7 +107,7 @@ protected:
         const SealPiece& own = Piece(Current());
         EXPECT_EQ(own.m_nTextColour, 103);
         EXPECT_EQ(own.m_crFrame, 0xFF0000u);
-        EXPECT_LT(own.m_nSize, Design().defaultSize);
+        EXPECT_LT(own.m_nSize, OfKind().defaultSize);
         EXPECT_EQ(own.m_nAlignH, -1);
         EXPECT_EQ(own.m_nAlignV, 1);
     }
@@ -122,14 +122,14 @@ protected:
         };
         click(false, "right", 5);
         click(true, "down", 3);
-        EXPECT_EQ(g_printOffsets.dx, 50);
-        EXPECT_EQ(g_printOffsets.dy, -30);
+        EXPECT_EQ(TheDesign().offsets.dx, 50);
+        EXPECT_EQ(TheDesign().offsets.dy, -30);
     }
 
     std::filesystem::path PrintToPdf()
     {
         const std::filesystem::path pdf = m_output.path() / "printed.pdf";
-        Wizard()->KeptPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+        PrintPage()->Kept().Printer().setOutputFileName(QString::fromStdString(pdf.string()));
         auto print = ActOnNextModal([](QDialog& dialog) { dialog.done(QDialog::Accepted); });
         ClickPageControl(ActiveId(), kIdcPrint);
         Reactivate();
@@ -145,7 +145,7 @@ protected:
         ASSERT_FALSE(page.isNull()) << error;
         const int dx = 50, dy = 30;  // 0.5 mm right, 0.3 mm down the paper
         int texts = 0;
-        for (int i = 0; i < static_cast<int>(Design().pieces.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(OfKind().pieces.size()); ++i) {
             SCOPED_TRACE(::testing::Message() << "sticker " << i);
             const SealPiece& piece = Piece(i);
             ASSERT_EQ(piece.m_bOverflow, 0);
@@ -176,21 +176,21 @@ protected:
             RecordProperty("cups_print", "skipped: " + why);
             return;
         }
-        QPrinter& printer = Wizard()->KeptPrinter();
+        QPrinter& printer = PrintPage()->Kept().Printer();
         printer.setOutputFileName(QString());
         printer.setPrinterName(QString::fromLatin1(kQueue));
         // The user chose A4 for this queue, which the print dialog then keeps.
         printer.setPageSize(QPageSize(QPageSize::A4));
-        Wizard()->m_bOwnPaper = true;
+        PrintPage()->Kept().ownPaper = true;
         const std::string title = "velmaro_run_" + std::to_string(::getpid()) + "_" +
                                   std::to_string(QDateTime::currentMSecsSinceEpoch());
         // The job is named after the design file.
-        const std::filesystem::path designFile = CurrentDesignFile();
-        CurrentDesignFile() = m_folder.path() / (title + ".zvd");
+        const std::filesystem::path designFile = Wizard()->m_designFile;
+        Wizard()->m_designFile = m_folder.path() / (title + ".zvd");
         auto print = ActOnNextModal([](QDialog& dialog) { dialog.done(QDialog::Accepted); });
         ClickPageControl(ActiveId(), kIdcPrint);
         Reactivate();
-        CurrentDesignFile() = designFile;
+        Wizard()->m_designFile = designFile;
         const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);
         ASSERT_FALSE(pdf.empty()) << "the queue made no PDF titled " << title;
         ExpectPrintedInPlace(pdf);
@@ -213,21 +213,21 @@ protected:
         Reactivate();
         EXPECT_TRUE(save->seen);
         EXPECT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(Design().sheet.m_bModified, 0);
+        EXPECT_EQ(OfKind().sheet.m_bModified, 0);
         return file;
     }
 
     // The saved file opened from the start page shows the same stickers on the text page.
     void ExpectReopened(const std::filesystem::path& file, int kind, int textPage)
     {
-        const std::vector<StickerDesign> saved = DesignOf(Design().pieces);
-        const SettingValues settings = OpenDesign().settings;
-        CSealFormat::ResetAll();
+        const std::vector<StickerDesign> saved = DesignOf(OfKind().pieces);
+        const SettingValues settings = TheDesign().settings;
+        TheDesign() = Design{};
         Wizard()->OnInitDialog();
         ASSERT_TRUE(OpenDesignPath(StartPage(), file));
         ASSERT_EQ(ActiveId(), textPage);
         EXPECT_EQ(Wizard()->m_nKind, kind);
-        const std::vector<StickerDesign> reopened = DesignOf(Design().pieces, kind == kKindOrvanel);
+        const std::vector<StickerDesign> reopened = DesignOf(OfKind().pieces, kind == kKindOrvanel);
         ASSERT_EQ(reopened.size(), saved.size());
         for (std::size_t i = 0; i < saved.size(); ++i)
             EXPECT_TRUE(reopened[i] == saved[i]) << "sticker " << i << ": text " << reopened[i].text << " / "
@@ -237,7 +237,7 @@ protected:
                                                  << saved[i].frame << ", align " << reopened[i].alignH << ","
                                                  << reopened[i].alignV << " / " << saved[i].alignH << ","
                                                  << saved[i].alignV;
-        EXPECT_EQ(OpenDesign().settings, settings);
+        EXPECT_EQ(TheDesign().settings, settings);
         CEveryEdit* edit = Current() % 2 ? TextPage()->BackEdit() : TextPage()->Edit();
         // The edit shows the text as typed: without the line feed the Orvanel reader ends it with.
         std::string typed = Piece(Current()).m_strText;
@@ -256,8 +256,8 @@ TEST_F(DesignRunTest, AnOrvanelSheetInAVerticalLayoutFromNewDesignToReopenedFile
     ClickSheet("M100AA00");
     PressNext();
     ASSERT_NO_FATAL_FAILURE(ChooseLook(4022, kIdcMincho));
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, 188) << "vertical writing";
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 1);
+    EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], 188) << "vertical writing";
+    EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], 1);
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
     EXPECT_FALSE(NextEnabled());
 
@@ -293,8 +293,8 @@ TEST_F(DesignRunTest, AZolviSheetWithTwoTextsCopiedToAllFromNewDesignToReopenedF
     ClickSheet("M011AA00");
     PressNext();
     ASSERT_NO_FATAL_FAILURE(ChooseLook(1026, 3035));
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, 145);
-    EXPECT_EQ(CSealFormat::s_bLatinFace, 1);
+    EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], 145);
+    EXPECT_EQ(TheDesign().settings[kSettingLatinSample], 1);
     ASSERT_EQ(ActiveId(), kIddZolviText);
 
     Commit(TextPage()->Edit(), QStringLiteral("おもて"));
@@ -302,7 +302,7 @@ TEST_F(DesignRunTest, AZolviSheetWithTwoTextsCopiedToAllFromNewDesignToReopenedF
     ASSERT_EQ(Current(), 1);
     QTest::keyClicks(TextPage()->BackEdit(), "Back");
     ClickConfirmed(kIdcCopyToAll, 1);
-    for (int i = 0; i < static_cast<int>(Design().pieces.size()); ++i)
+    for (int i = 0; i < static_cast<int>(OfKind().pieces.size()); ++i)
         EXPECT_EQ(Piece(i).m_strText, i % 2 ? "Back" : cp932::FromUtf8("おもて")) << i;
     ClickMapSticker(6);
     ASSERT_EQ(Current(), 6);

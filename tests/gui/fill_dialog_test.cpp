@@ -44,10 +44,10 @@ QString Lines(int count, const char* prefix)
 
 class FillDialogTest : public TextPrintTest {
 protected:
-    int Stickers() const { return static_cast<int>(Design().pieces.size()); }
+    int Stickers() const { return static_cast<int>(OfKind().pieces.size()); }
     std::unique_ptr<FillDialog> Open(int from = 0, bool twoTexts = false)
     {
-        return std::make_unique<FillDialog>(TextPage(), Wizard()->m_nKind, from, twoTexts);
+        return std::make_unique<FillDialog>(TextPage(), TheDesign(), Wizard()->m_nKind, from, twoTexts);
     }
     static void Paste(FillDialog& dialog, const QString& text)
     {
@@ -221,7 +221,7 @@ TEST_F(FillDialogTest, EntriesAStickerCannotHoldAreListedWithTheirLinesBeforeThe
 TEST_F(FillDialogTest, ZolviTwoTextsOfferFrontsOrFrontAndBack)
 {
     GoToTextPage(kTwoTextZolviSheet);
-    CSealFormat::s_nLayoutMode = kTwoTextLayout;
+    TheDesign().settings[kSettingLayoutMode] = kTwoTextLayout;
     PressBack();
     PressNext();
     const int stickers = Stickers() / 2;
@@ -269,22 +269,25 @@ TEST_F(FillDialogTest, AFillAcrossSheetsIsOneStepOfTheHistory)
     ClickControl(TextPage()->FillButton());
     Reactivate();
     ASSERT_TRUE(fill->seen);
-    ASSERT_EQ(SheetCount(kKindOrvanel), 2);
+    ASSERT_EQ(SheetCount(TheDesign(), kKindOrvanel), 2);
     EXPECT_EQ(Wizard()->History().Stack().count(), steps + 1);
-    EXPECT_EQ(cp932::ToUtf8(SheetDesign(kKindOrvanel, 0)[0].text), "前から") << "before the current sticker";
-    EXPECT_EQ(cp932::ToUtf8(SheetDesign(kKindOrvanel, 0)[2].text), "名1");
-    EXPECT_EQ(cp932::ToUtf8(SheetDesign(kKindOrvanel, 1)[0].text), QStringLiteral("名%1").arg(stickers - 1).toStdString());
-    EXPECT_EQ(cp932::ToUtf8(SheetDesign(kKindOrvanel, 1)[6].text), QStringLiteral("名%1").arg(entries).toStdString());
-    EXPECT_EQ(TextPage()->Sheets()->Caption()->Text(), SheetCountText(ShownSheet(kKindOrvanel), 2));
-    const SheetsState filled = TakeSheets(kKindOrvanel);
+    EXPECT_EQ(cp932::ToUtf8(SheetDesign(TheDesign(), kKindOrvanel, 0)[0].text), "前から")
+        << "before the current sticker";
+    EXPECT_EQ(cp932::ToUtf8(SheetDesign(TheDesign(), kKindOrvanel, 0)[2].text), "名1");
+    EXPECT_EQ(cp932::ToUtf8(SheetDesign(TheDesign(), kKindOrvanel, 1)[0].text),
+              QStringLiteral("名%1").arg(stickers - 1).toStdString());
+    EXPECT_EQ(cp932::ToUtf8(SheetDesign(TheDesign(), kKindOrvanel, 1)[6].text),
+              QStringLiteral("名%1").arg(entries).toStdString());
+    EXPECT_EQ(TextPage()->Sheets()->Caption()->Text(), SheetCountText(ShownSheet(TheDesign(), kKindOrvanel), 2));
+    const SheetsState filled = TakeSheets(TheDesign(), kKindOrvanel);
 
     Undo();
-    EXPECT_EQ(SheetCount(kKindOrvanel), 1);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 1);
     EXPECT_EQ(cp932::ToUtf8(Piece(0).m_strText), "前から");
     EXPECT_EQ(Piece(2).m_strText, "");
     EXPECT_EQ(TextPage()->Sheets()->Caption()->Text(), QStringLiteral("1 / 1枚"));
     Redo();
-    const SheetsState again = TakeSheets(kKindOrvanel);
+    const SheetsState again = TakeSheets(TheDesign(), kKindOrvanel);
     EXPECT_EQ(again.sheets, filled.sheets);
     EXPECT_EQ(again.shown, filled.shown);
     EXPECT_EQ(TextPage()->Edit()->toPlainText(), QString::fromStdString(cp932::ToUtf8(Piece(Current()).m_strText)));

@@ -71,12 +71,12 @@ TEST_F(FontPages, EachTypefaceButtonStoresItsFaceAndShowsItselfChosen)
         ExpectOnlyFaceChosen(3034);
         for (const FaceCase& c : cases) {
             ClickOnPage(c.button);
-            EXPECT_EQ(CSealFormat::s_nJapaneseFace, c.japaneseFace) << c.button;
-            EXPECT_EQ(CSealFormat::s_nLatinFace, c.latinFace) << c.button;
-            EXPECT_EQ(CSealFormat::s_bLatinFace, c.latin) << c.button;
+            EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], c.japaneseFace) << c.button;
+            EXPECT_EQ(TheDesign().settings[kSettingLatinFace], c.latinFace) << c.button;
+            EXPECT_EQ(TheDesign().settings[kSettingLatinSample], c.latin) << c.button;
             ExpectOnlyFaceChosen(c.button);
         }
-        EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind));
+        EXPECT_FALSE(IsModified(TheDesign(), Wizard()->m_nKind));
         BackToStart();
     }
 }
@@ -115,7 +115,7 @@ TEST_F(FontPages, LineBreakingBoxShowsAndStoresTheUsersChoice)
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(stored(), QVariant(true));
     ClickOnPage(kIdcKinsoku);
-    EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind));
+    EXPECT_FALSE(IsModified(TheDesign(), Wizard()->m_nKind));
 
     // The layout page shows what was stored here.
     PressBack();
@@ -129,8 +129,8 @@ TEST_F(FontPages, CancellingTheOtherTypefaceKeepsTheLatinFaceThatWasCurrent)
     OpenPage("M100AA00", 2);
     ClickOnPage(3036);
     CancelOtherFace();
-    EXPECT_EQ(CSealFormat::s_bLatinFace, 1);
-    EXPECT_EQ(CSealFormat::s_nLatinFace, 1);
+    EXPECT_EQ(TheDesign().settings[kSettingLatinSample], 1);
+    EXPECT_EQ(TheDesign().settings[kSettingLatinFace], 1);
     ExpectOnlyFaceChosen(3036);
 }
 
@@ -138,15 +138,15 @@ TEST_F(FontPages, ConfirmedOtherTypefaceIsLoadedAndACancelLaterKeepsIt)
 {
     OpenPage("M011AA00", 2);
     ChooseOtherFace(QStringLiteral("IPAMincho"));
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 2);
-    EXPECT_EQ(CSealFormat::s_bLatinFace, 0);
-    EXPECT_EQ(CSealFormat::OtherFace(), cp932::FromUtf8("IPAMincho"));
+    EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], 2);
+    EXPECT_EQ(TheDesign().settings[kSettingLatinSample], 0);
+    EXPECT_EQ(TheDesign().otherFace, cp932::FromUtf8("IPAMincho"));
     EXPECT_NE(g_fontPool.Japanese(2, false), nullptr);
     ExpectOnlyFaceChosen(3039);
 
     CancelOtherFace();
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 2);
-    EXPECT_EQ(CSealFormat::OtherFace(), cp932::FromUtf8("IPAMincho"));
+    EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], 2);
+    EXPECT_EQ(TheDesign().otherFace, cp932::FromUtf8("IPAMincho"));
     ExpectOnlyFaceChosen(3039);
 
     // Coming back to the page loads the face again for its sample.
@@ -168,7 +168,7 @@ TEST_F(FontPages, TheDesignTextColourChoosesItsButton)
                                 {118, 0},    {0x636363, 1039}, {5, 1039}};
     OpenPage("M100AA00", 1);
     for (const ColourCase& c : cases) {
-        CSealFormat::s_nTextColour = c.textColour;
+        TheDesign().settings[kSettingTextColour] = c.textColour;
         PressNext();
         ExpectOnlyColourChosen(c.button);
         PressBack();
@@ -180,7 +180,7 @@ TEST_F(FontPages, AColourClickStoresItsStringIdAndTheSampleShowsIt)
     OpenPage("M100AA00", 2);
     const QImage black = Shown(kIdcSample);
     ClickOnPage(1040);
-    EXPECT_EQ(CSealFormat::s_nTextColour, 103);
+    EXPECT_EQ(TheDesign().settings[kSettingTextColour], 103);
     ExpectOnlyColourChosen(1040);
     const QImage red = Shown(kIdcSample);
     EXPECT_GT(CountNear(red, Qt::red), 20);
@@ -194,13 +194,13 @@ TEST_F(FontPages, TheBoldToggleSurvivesLeavingAndComingBack)
         const int sampleId = Wizard()->m_nKind == kKindOrvanel ? kIdcSample : kIdcZolviFontSample;
         const QImage plain = Shown(sampleId);
         ClickOnPage(kIdcBold);
-        EXPECT_EQ(CSealFormat::s_bBold, 1);
+        EXPECT_EQ(TheDesign().settings[kSettingBold], 1);
         EXPECT_NE(Shown(sampleId), plain);
         PressBack();
         PressNext();
         EXPECT_TRUE(PageControlAs<CFontButton>(kIdcBold)->IsToggled()) << code;
         ClickOnPage(kIdcBold);
-        EXPECT_EQ(CSealFormat::s_bBold, 0);
+        EXPECT_EQ(TheDesign().settings[kSettingBold], 0);
         EXPECT_FALSE(PageControlAs<CFontButton>(kIdcBold)->IsToggled());
         BackToStart();
     }

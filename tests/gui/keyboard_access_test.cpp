@@ -106,7 +106,7 @@ void KeyboardTest::WalkToTextPageByKeys(const std::string& code)
     Key(Qt::Key_Home);
     for (int i = 0; i < row; ++i)
         Key(Qt::Key_Down);
-    ASSERT_EQ(g_strCurCode, code);
+    ASSERT_EQ(TheDesign().code, code);
     ASSERT_TRUE(NextEnabled());
     Key(Qt::Key_Return);
     const bool zolvi = Wizard()->m_nKind == kKindZolvi;
@@ -117,7 +117,7 @@ void KeyboardTest::WalkToTextPageByKeys(const std::string& code)
     const int arrangement = zolvi ? 1026 : 4023;
     ASSERT_TRUE(TabTo(arrangement));
     Key(Qt::Key_Space);
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, zolvi ? 145 : 186);
+    EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], zolvi ? 145 : 186);
     EXPECT_TRUE(qobject_cast<CImageButton*>(Focused())->IsChosen());
     ExpectNoQuestion([this] { Key(Qt::Key_Escape); }, "Esc on the layout page");
     Key(Qt::Key_Return);
@@ -126,10 +126,10 @@ void KeyboardTest::WalkToTextPageByKeys(const std::string& code)
 
     ASSERT_TRUE(TabTo(kColourButtonRed));
     Key(Qt::Key_Space);
-    EXPECT_EQ(CSealFormat::s_nTextColour, 103);
+    EXPECT_EQ(TheDesign().settings[kSettingTextColour], 103);
     ASSERT_TRUE(TabTo(kIdcBold));
     Key(Qt::Key_Space);
-    EXPECT_EQ(CSealFormat::s_bBold, 1) << "Space toggles bold as a click does";
+    EXPECT_EQ(TheDesign().settings[kSettingBold], 1) << "Space toggles bold as a click does";
     Key(Qt::Key_Return);
     ASSERT_EQ(ActiveId(), zolvi ? kIddZolviText : kIddOrvanelText);
 }

@@ -67,7 +67,7 @@ TEST_F(LabelSheets, ANewSearchForgetsTheChoiceAmongTheRowsItHides)
     EXPECT_EQ(Selection()->List()->SelectedRow(), -1);
     ClickSheet("AveryL7163");
     EXPECT_TRUE(NextEnabled());
-    EXPECT_EQ(CSealFormat::Orvanel().m_strCode, "AveryL7163");
+    EXPECT_EQ(TheDesign().orvanel.m_strCode, "AveryL7163");
 }
 
 TEST_F(LabelSheets, AChosenLabelSheetIsDrawnOnItsOwnPaper)
@@ -76,7 +76,7 @@ TEST_F(LabelSheets, AChosenLabelSheetIsDrawnOnItsOwnPaper)
     ClickSheet("AveryL7163");
     auto* picture = Selection()->ControlAs<CLayoutFontStatic>(kIdcSheetPicture);
     EXPECT_EQ(picture->PictureSize(), QSize(1240, 1754));  // A4 at 150 dots per inch
-    EXPECT_TRUE(IsLabelSheet(CSealFormat::Orvanel()));
+    EXPECT_TRUE(IsLabelSheet(TheDesign().orvanel));
     // The whole paper fits the view: the last row of labels ends where it ends on the paper (at
     // 282 of 297 mm), not cut off by the view's edge.
     const QImage shown = picture->grab().toImage();
@@ -92,10 +92,10 @@ TEST_F(LabelSheets, AChosenLabelSheetIsDrawnOnItsOwnPaper)
 // The print dialog is offered the label sheet's own paper, as the standard size it is.
 TEST_F(LabelSheets, ALabelSheetPrintsOnItsOwnPaper)
 {
-    EXPECT_EQ(SheetPaper(kKindOrvanel).id(), QPageSize::Custom) << "the maker's postcard";
+    EXPECT_EQ(SheetPaper(TheDesign(), kKindOrvanel).id(), QPageSize::Custom) << "the maker's postcard";
     ClickSheet("AveryL7163");
-    EXPECT_EQ(SheetPaper(kKindOrvanel).id(), QPageSize::A4);
-    const QImage canvas = SheetCanvasPicture(kKindOrvanel);
+    EXPECT_EQ(SheetPaper(TheDesign(), kKindOrvanel).id(), QPageSize::A4);
+    const QImage canvas = SheetCanvasPicture(TheDesign(), kKindOrvanel);
     EXPECT_EQ(canvas.size(), QSize(1240, 1754));
 }
 

@@ -58,7 +58,7 @@ TEST_F(LayoutPages, EachArrangementButtonStoresItsModeAndRepaintsTheSampleWithou
         for (const ArrangementCase& c : kind.arrangements) {
             const int paintsBefore = paints.count();
             ClickOnPage(c.buttonId);
-            EXPECT_EQ(CSealFormat::s_nLayoutMode, c.mode);
+            EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], c.mode);
             for (const ArrangementCase& other : kind.arrangements)
                 EXPECT_EQ(PageControlAs<CImageButton>(other.buttonId)->IsChosen(), other.buttonId == c.buttonId)
                     << c.mode << " / " << other.mode;
@@ -68,7 +68,7 @@ TEST_F(LayoutPages, EachArrangementButtonStoresItsModeAndRepaintsTheSampleWithou
                 EXPECT_NE(sample, earlier) << "the sample of " << c.mode << " looks like an earlier one";
             samples.push_back(sample);
         }
-        EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind)) << kind.code;
+        EXPECT_FALSE(IsModified(TheDesign(), Wizard()->m_nKind)) << kind.code;
         BackToStart();
     }
 }
@@ -90,7 +90,7 @@ TEST_F(LayoutPages, LineBreakingBoxShowsAndStoresTheUsersChoiceWithoutModifyingT
         EXPECT_GT(paints.count(), 0) << kind.code;
         const QSettings stored(QSettings::IniFormat, QSettings::UserScope, "velmaro", "preferences");
         EXPECT_EQ(stored.value("layout/kinsoku"), QVariant(false)) << kind.code;
-        EXPECT_FALSE(CSealFormat::IsModified(Wizard()->m_nKind)) << kind.code;
+        EXPECT_FALSE(IsModified(TheDesign(), Wizard()->m_nKind)) << kind.code;
         PressBack();
         ClickSheet(kind.code);
         PressNext();
@@ -120,7 +120,7 @@ TEST_F(LayoutPages, AModeOfNoButtonLeavesEveryButtonUnchosen)
 {
     NewDesign();
     ClickSheet("M100AA00");
-    CSealFormat::s_nLayoutMode = 144;
+    TheDesign().settings[kSettingLayoutMode] = 144;
     PressNext();
     for (const ArrangementCase& c : kKinds[0].arrangements)
         EXPECT_FALSE(PageControlAs<CImageButton>(c.buttonId)->IsChosen()) << c.mode;
@@ -129,7 +129,7 @@ TEST_F(LayoutPages, AModeOfNoButtonLeavesEveryButtonUnchosen)
 TEST_F(LayoutPages, UntickingAndTickingTheFrameBoxResetsAChosenColourToWhite)
 {
     OpenPage("M100AA00", 1);
-    CSealData2& sheet = CSealFormat::Orvanel();
+    CSealData2& sheet = TheDesign().orvanel;
     auto* frameColour = PageControlAs<CFontButton>(kIdcFrameColour);
     EXPECT_FALSE(PageControlAs<QCheckBox>(kIdcPrintFrame)->isChecked());
     EXPECT_FALSE(frameColour->isEnabled());
@@ -161,7 +161,7 @@ TEST_F(LayoutPages, UntickingAndTickingTheFrameBoxResetsAChosenColourToWhite)
     ClickOnPage(kIdcPrintFrame);
     EXPECT_EQ(sheet.m_bFrame, 1);
     EXPECT_EQ(sheet.m_crFrame, 0xFFFFFFu) << "a new tick starts white again";
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_FALSE(IsModified(TheDesign(), kKindOrvanel));
 }
 
 struct ZolviFrameCase {
@@ -176,7 +176,7 @@ TEST_F(LayoutPages, ZolviFrameControlsOnlyForTheFourFrameProductsWhileTheSetting
     for (const ZolviFrameCase& c : cases) {
         NewDesign();
         ClickSheet(c.code);
-        CSealFormat::Zolvi().m_bFrame = 1;  // as an earlier sheet left it
+        TheDesign().zolvi.m_bFrame = 1;  // as an earlier sheet left it
         PressNext();
         ASSERT_EQ(ActiveId(), kIddZolviLayout);
         for (int id : controls) {
@@ -186,7 +186,7 @@ TEST_F(LayoutPages, ZolviFrameControlsOnlyForTheFourFrameProductsWhileTheSetting
         if (c.framed) {
             EXPECT_TRUE(PageControl(kIdcFrameColour)->isEnabled()) << c.code;
         }
-        EXPECT_EQ(CSealFormat::Zolvi().m_bFrame, 1) << c.code;
+        EXPECT_EQ(TheDesign().zolvi.m_bFrame, 1) << c.code;
         BackToStart();
     }
 }

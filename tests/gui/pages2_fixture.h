@@ -18,9 +18,9 @@ protected:
     void GoToTextPage(const std::string& code);
     CTextEntryPage* TextPage() const;
     CPrintStepPage* PrintPage() const;
-    DesignOfKind Design() const { return CurrentDesign(Wizard()->m_nKind); }
-    SealPiece& Piece(int index) const { return Design().pieces[static_cast<std::size_t>(index)]; }
-    int Current() const { return Design().sheet.m_nCurPiece; }
+    DesignOfKind OfKind() const { return CurrentDesign(TheDesign(), Wizard()->m_nKind); }
+    SealPiece& Piece(int index) const { return OfKind().pieces[static_cast<std::size_t>(index)]; }
+    int Current() const { return OfKind().sheet.m_nCurPiece; }
 
     // Clicks the sticker on the text page's sheet map.
     void ClickMapSticker(int index);

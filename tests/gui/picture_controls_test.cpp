@@ -177,16 +177,16 @@ TEST(LayoutPicture, MulDivRoundsHalfAwayFromZero)
     EXPECT_EQ(MulDiv(450, 120, 150), 360);
 }
 
-TEST(LayoutPicture, DrawsItsRegisteredViewAndTheBorderWhenFlagged)
+TEST(LayoutPicture, DrawsItsViewAndTheBorderWhenFlagged)
 {
     bool drawn = false;
-    RegisterLayoutView(4242, {[&drawn](QPainter& painter, const ViewFrame& frame) {
-                                  drawn = true;
-                                  EXPECT_EQ(frame.controlId, 4242);
-                                  painter.fillRect(QRect(10, 10, 5, 5), Qt::red);
-                              },
-                              ViewCopy::BorderWhenFlagged});
     CLayoutFontStatic control(4242);
+    control.SetView({[&drawn](QPainter& painter, const ViewFrame& frame) {
+                         drawn = true;
+                         EXPECT_EQ(frame.controlId, 4242);
+                         painter.fillRect(QRect(10, 10, 5, 5), Qt::red);
+                     },
+                     ViewCopy::BorderWhenFlagged});
     control.resize(60, 60);
     control.SetDisplayFlag(true);
     control.LoadPicture(284);

@@ -80,7 +80,7 @@ protected:
     void ThreeSheetsOnThePrintPage()
     {
         GoToTextPage(kOrvanelSheet);
-        ASSERT_GT(Design().pieces.size(), 6u);
+        ASSERT_GT(OfKind().pieces.size(), 6u);
         for (int sheet = 0; sheet < 3; ++sheet) {
             if (sheet > 0)
                 ClickControl(Bar()->AddButton());
@@ -110,7 +110,7 @@ protected:
     std::filesystem::path PrintToPdf(std::function<void(QPrinter&)> choose = {})
     {
         const std::filesystem::path pdf = m_folder.path() / "sheets.pdf";
-        Wizard()->KeptPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+        PrintPage()->Kept().Printer().setOutputFileName(QString::fromStdString(pdf.string()));
         Print(std::move(choose));
         return pdf;
     }
@@ -149,7 +149,7 @@ TEST_F(PrintSheetsTest, EverySheetOnAPageOfItsOwn)
     const std::filesystem::path pdf = PrintToPdf();
     ExpectSheetsOnPages(pdf, 0, 2);
     ExpectSheetInkOnPages(pdf, 3);
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 1) << "the shown sheet stays shown";
+    EXPECT_EQ(ShownSheet(TheDesign(), kKindOrvanel), 1) << "the shown sheet stays shown";
     EXPECT_EQ(cp932::ToUtf8(Piece(0).m_strText), "Bravo");
     EXPECT_FALSE(Piece(0).m_lines.empty()) << "and laid out";
 }
@@ -179,11 +179,11 @@ TEST_F(PrintSheetsTest, ARangeOfSheetsFromThePrintDialog)
 TEST_F(PrintSheetsTest, ATextThatDoesNotFitOnAnotherSheetIsNamedAndNothingIsPrinted)
 {
     ThreeSheetsOnThePrintPage();
-    std::vector<PieceDesign> third = SheetDesign(kKindOrvanel, 2);
+    std::vector<PieceDesign> third = SheetDesign(TheDesign(), kKindOrvanel, 2);
     third[6].text = cp932::FromUtf8(std::string(990, 'W'));
-    StoreSheetDesign(kKindOrvanel, 2, third);
+    StoreSheetDesign(TheDesign(), kKindOrvanel, 2, third);
     const std::filesystem::path pdf = m_folder.path() / "refused.pdf";
-    Wizard()->KeptPrinter().setOutputFileName(QString::fromStdString(pdf.string()));
+    PrintPage()->Kept().Printer().setOutputFileName(QString::fromStdString(pdf.string()));
     std::unique_ptr<ModalAnswer> message;
     auto print = ActOnNextModal([&message](QDialog& dialog) {
         message = AnswerNextModal(QMessageBox::Ok);  // the message that follows the print dialog
@@ -196,7 +196,7 @@ TEST_F(PrintSheetsTest, ATextThatDoesNotFitOnAnotherSheetIsNamedAndNothingIsPrin
     EXPECT_TRUE(message->seen);
     EXPECT_TRUE(message->text.contains(QStringLiteral("シート3のシール7"))) << message->text.toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 1);
+    EXPECT_EQ(ShownSheet(TheDesign(), kKindOrvanel), 1);
 }
 
 TEST_F(PrintSheetsTest, EverySheetThroughACupsQueue)
@@ -205,17 +205,17 @@ TEST_F(PrintSheetsTest, EverySheetThroughACupsQueue)
     CupsPdfQueue queue;
     if (const std::string why = queue.Open(kQueue, 4, 5); !why.empty())
         GTEST_SKIP() << why;
-    QPrinter& printer = Wizard()->KeptPrinter();
+    QPrinter& printer = PrintPage()->Kept().Printer();
     printer.setOutputFileName(QString());
     printer.setPrinterName(QString::fromLatin1(kQueue));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    Wizard()->m_bOwnPaper = true;
+    PrintPage()->Kept().ownPaper = true;
     const std::string title =
         "velmaro_sheets_" + std::to_string(::getpid()) + "_" + std::to_string(QDateTime::currentMSecsSinceEpoch());
     // The job is named after the design file.
-    CurrentDesignFile() = m_folder.path() / (title + ".zvd");
+    Wizard()->m_designFile = m_folder.path() / (title + ".zvd");
     Print();
-    CurrentDesignFile().clear();
+    Wizard()->m_designFile.clear();
     const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);
     ASSERT_FALSE(pdf.empty()) << "the queue made no PDF titled " << title;
     ExpectSheetInkOnPages(pdf, 3);
@@ -234,13 +234,13 @@ TEST_F(PrintSheetsTest, TheSheetsPaperThroughThePrintDialogOfACupsQueue)
         CupsPdfQueue queue;
         if (const std::string why = queue.Open(name, 0, 0, listed); !why.empty())
             GTEST_SKIP() << why;
-        QPrinter& printer = Wizard()->KeptPrinter();
+        QPrinter& printer = PrintPage()->Kept().Printer();
         printer.setOutputFileName(QString());
         printer.setPrinterName(QString::fromStdString(name));
-        Wizard()->m_bOwnPaper = false;
+        PrintPage()->Kept().ownPaper = false;
         const std::string title = "velmaro_postcard_" + std::to_string(::getpid()) + "_" +
                                   std::to_string(QDateTime::currentMSecsSinceEpoch());
-        CurrentDesignFile() = m_folder.path() / (title + ".zvd");
+        Wizard()->m_designFile = m_folder.path() / (title + ".zvd");
         // On the queue that lists it the user also opens the page setup: it shows the sheet's paper.
         QString shownPaper;
         std::unique_ptr<ModalAnswer> setup;
@@ -259,13 +259,13 @@ TEST_F(PrintSheetsTest, TheSheetsPaperThroughThePrintDialogOfACupsQueue)
         });
         ClickPageControl(ActiveId(), kIdcPrint);
         Reactivate();
-        CurrentDesignFile().clear();
+        Wizard()->m_designFile.clear();
         ASSERT_TRUE(print->seen);
         if (listed) {
             ASSERT_TRUE(setup && setup->seen);
             EXPECT_EQ(shownPaper, QStringLiteral("Postcard"));
         }
-        EXPECT_FALSE(Wizard()->m_bOwnPaper) << "the sheet's paper stays the paper";
+        EXPECT_FALSE(PrintPage()->Kept().ownPaper) << "the sheet's paper stays the paper";
         const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);
         ASSERT_FALSE(pdf.empty()) << "the queue made no PDF titled " << title;
         // The queue's own size is taken as it is; a size of the job's own, the filter rounds down

@@ -17,7 +17,7 @@ class PrintStepPageTest : public TextPrintTest {
 protected:
     void TearDown() override
     {
-        g_printOffsets = {};
+        TheDesign().offsets = {};
         TextPrintTest::TearDown();
     }
     // The vertical offset's ▲ or ▼, the horizontal one's ▶ or ◀ (`up`: ▲ or ▶).
@@ -57,17 +57,17 @@ TEST_F(PrintStepPageTest, FiveIncrementsShowHalfAMillimetreStoreFiftyAndMoveTheF
 
     ClickArrow(true, true, 5);
     EXPECT_EQ(PrintPage()->OffsetEdit(true)->text(), QStringLiteral("0.5"));
-    EXPECT_EQ(g_printOffsets.dy, 50);
+    EXPECT_EQ(TheDesign().offsets.dy, 50);
     EXPECT_EQ(PrintPage()->OffsetFrame(), SheetPicture().adjusted(-1, -1, 1, 1).translated(0, 5));
 
     ClickArrow(false, true, 3);
     EXPECT_EQ(PrintPage()->OffsetEdit(false)->text(), QStringLiteral("0.3"));
-    EXPECT_EQ(g_printOffsets.dx, 30);
+    EXPECT_EQ(TheDesign().offsets.dx, 30);
     EXPECT_EQ(PrintPage()->OffsetFrame(), SheetPicture().adjusted(-1, -1, 1, 1).translated(-3, 5));
 
     ClickArrow(false, false, 6);
     EXPECT_EQ(PrintPage()->OffsetEdit(false)->text(), QStringLiteral("-0.3"));
-    EXPECT_EQ(g_printOffsets.dx, -30);
+    EXPECT_EQ(TheDesign().offsets.dx, -30);
 }
 
 TEST_F(PrintStepPageTest, TheArrowsPointTheWayThePrintMoves)
@@ -95,7 +95,7 @@ TEST_F(PrintStepPageTest, TheArrowsPointTheWayThePrintMoves)
     EXPECT_LT(left.right(), right.left());
     EXPECT_GT(right.width(), 10);
     ClickArrow(false, false, 2);
-    EXPECT_EQ(g_printOffsets.dx, -20) << "◀ moves the print left";
+    EXPECT_EQ(TheDesign().offsets.dx, -20) << "◀ moves the print left";
 }
 
 TEST_F(PrintStepPageTest, TheOffsetsStopAtFiveMillimetresAndStayForTheOtherKind)
@@ -105,10 +105,10 @@ TEST_F(PrintStepPageTest, TheOffsetsStopAtFiveMillimetresAndStayForTheOtherKind)
     PressNext();
     ClickArrow(true, true, 55);
     EXPECT_EQ(PrintPage()->OffsetEdit(true)->text(), QStringLiteral("5.0"));
-    EXPECT_EQ(g_printOffsets.dy, 500);
+    EXPECT_EQ(TheDesign().offsets.dy, 500);
     ClickArrow(false, false, 52);
     EXPECT_EQ(PrintPage()->OffsetEdit(false)->text(), QStringLiteral("-5.0"));
-    EXPECT_EQ(g_printOffsets.dx, -500);
+    EXPECT_EQ(TheDesign().offsets.dx, -500);
 
     Wizard()->OnInitDialog();
     GoToTextPage("M011AA00");
@@ -132,7 +132,7 @@ TEST_F(PrintStepPageTest, PrintAndSaveAreRefusedWhileAnyStickerOverflowsEvenABac
         Wizard()->OnInitDialog();
         GoToTextPage(c.code);
         if (c.layout)
-            CSealFormat::s_nLayoutMode = c.layout;
+            TheDesign().settings[kSettingLayoutMode] = c.layout;
         Piece(0).m_strText = "fits";
         PressBack();
         PressNext();
@@ -150,7 +150,7 @@ TEST_F(PrintStepPageTest, PrintAndSaveAreRefusedWhileAnyStickerOverflowsEvenABac
 TEST_F(PrintStepPageTest, ADesignWithoutStickersMayBePrintedAndSaved)
 {
     GoToTextPage("M100AA00");
-    Design().pieces.clear();
+    OfKind().pieces.clear();
     ASSERT_TRUE(Wizard()->ActivatePage(PrintPage()));
     EXPECT_TRUE(OutputEnabled());
 }

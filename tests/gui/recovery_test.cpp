@@ -75,7 +75,6 @@ protected:
     {
         TextPrintTest::TearDown();
         std::filesystem::remove_all(RecoveryFolder());
-        CurrentDesignFile().clear();
     }
     CAutosave& Autosave() const { return Wizard()->Autosave(); }
     bool OwnCopyExists() const { return std::filesystem::exists(Autosave().OwnFile()); }
@@ -86,9 +85,8 @@ protected:
         GoToTextPage(kOrvanelSheet);
         Piece(0).m_strText = text;
         const std::filesystem::path left = RecoveryDesignPath(RecoveryFolder(), kDeadPid, 1);
-        EXPECT_FALSE(WriteRecovery(left, OpenDesign(), kKindOrvanel, {original, kOrvanelSheet}));
+        EXPECT_FALSE(WriteRecovery(left, TheDesign(), kKindOrvanel, {original, kOrvanelSheet}));
         m_app.reset();
-        CSealFormat::ResetAll();
         return left;
     }
 
@@ -157,7 +155,7 @@ TEST_F(RecoveryTest, UnsavedWorkIsKeptAndSavingOrANewDesignRemovesIt)
     Autosave().SetQuietTime(10);
     QTest::keyClicks(TextPage()->Edit(), "kept");
     ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopyExists(); }, 2000));
-    const OpenDesignResult copy = OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy", OpenDesign());
+    const OpenDesignResult copy = OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy", TheDesign());
     ASSERT_TRUE(copy.ok);
     EXPECT_EQ(WithoutFinalBreak(Piece(0).m_strText), "kept");
     EXPECT_EQ(ReadNote(ReadAll(RecoveryNotePath(Autosave().OwnFile()))).sheetCode, kOrvanelSheet);
@@ -218,8 +216,8 @@ TEST_F(RecoveryTest, LeftWorkIsOfferedOnceAndRestoredAsUnsavedWorkOfItsFile)
     EXPECT_EQ(answer->className, QStringLiteral("CDlgRecovery"));
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
     EXPECT_EQ(WithoutFinalBreak(Piece(0).m_strText), "left behind");
-    EXPECT_TRUE(CSealFormat::IsModified(kKindOrvanel));
-    EXPECT_EQ(CurrentDesignFile().u8string(), original);
+    EXPECT_TRUE(IsModified(TheDesign(), kKindOrvanel));
+    EXPECT_EQ(Wizard()->m_designFile.u8string(), original);
     EXPECT_FALSE(std::filesystem::exists(left));
     EXPECT_TRUE(OwnCopyExists()) << "kept again at once, under this program's name";
     EXPECT_TRUE(LeftRecoveries(RecoveryFolder()).empty()) << "a running program's copy is not offered";
@@ -272,7 +270,7 @@ TEST_F(RecoveryTest, AKilledWizardsWorkIsReadAndRestored)
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
     EXPECT_EQ(WithoutFinalBreak(Piece(0).m_strText), "first");
     EXPECT_EQ(WithoutFinalBreak(Piece(1).m_strText), "second");
-    EXPECT_EQ(CurrentDesignFile(), m_folder.path() / "work.zvd");
+    EXPECT_EQ(Wizard()->m_designFile, m_folder.path() / "work.zvd");
 }
 
 // Killed at any moment, even while a copy is being written, the wizard never leaves a copy that
@@ -287,7 +285,7 @@ TEST_F(RecoveryTest, KillsAtRandomMomentsNeverLeaveAnUnreadableCopy)
         QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(300)));
         Kill(child);
         for (const std::filesystem::path& file : DesignFilesIn(state.path() / "velmaro" / "recovery")) {
-            const OpenDesignResult read = OpenDesignBytes(ReadAll(file), file.string(), OpenDesign());
+            const OpenDesignResult read = OpenDesignBytes(ReadAll(file), file.string(), TheDesign());
             EXPECT_TRUE(read.ok) << file << ": " << read.error;
         }
     }

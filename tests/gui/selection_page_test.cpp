@@ -111,8 +111,8 @@ TEST_F(SelectionPage, ComingBackClearsTheChoiceButKeepsTheRecord)
     EXPECT_FALSE(Picture()->HasPicture());
     EXPECT_FALSE(HintsVisible());
     EXPECT_EQ(Selection()->List()->SelectedRow(), -1);
-    EXPECT_TRUE(g_strCurCode.empty());
-    EXPECT_EQ(CSealFormat::Orvanel().m_strCode, "M100AA00");
+    EXPECT_TRUE(TheDesign().code.empty());
+    EXPECT_EQ(TheDesign().orvanel.m_strCode, "M100AA00");
 }
 
 TEST_F(SelectionPage, ArrowKeysChooseTheSheetAsAClickDoes)
@@ -121,18 +121,18 @@ TEST_F(SelectionPage, ArrowKeysChooseTheSheetAsAClickDoes)
     list->setFocus();
     const int first = RowOf("M100AA00");
     ClickSheet("M100AA00");
-    CSealFormat::s_nTextColour = 107;
+    TheDesign().settings[kSettingTextColour] = 107;
     const int last = static_cast<int>(Selection()->Rows().size()) - 1;
     const int target = first == last ? first - 1 : first + 1;
     QTest::keyClick(list, first == last ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_EQ(list->SelectedRow(), target);
     const SheetListItem& row = Selection()->Rows()[target];
-    EXPECT_EQ(g_strCurCode, row.m_strCode);
+    EXPECT_EQ(TheDesign().code, row.m_strCode);
     EXPECT_EQ(Selection()->LastShownRow(), target);
     EXPECT_EQ(Wizard()->m_nKind, IsOrvanelRow(row) ? kKindOrvanel : kKindZolvi);
     EXPECT_TRUE(NextEnabled());
     EXPECT_TRUE(HintsVisible());
-    EXPECT_EQ(CSealFormat::s_nTextColour, 102) << "a new sheet starts a new design";
+    EXPECT_EQ(TheDesign().settings[kSettingTextColour], 102) << "a new sheet starts a new design";
 }
 
 TEST_F(SelectionPage, ARowLastSeenSelectedUpdatesNothingWhenSelectedAgainWithoutAClick)
@@ -141,7 +141,7 @@ TEST_F(SelectionPage, ARowLastSeenSelectedUpdatesNothingWhenSelectedAgainWithout
     PressNext();
     PressBack();
     Selection()->List()->SelectRow(RowOf("M100AA00"));
-    EXPECT_TRUE(g_strCurCode.empty());
+    EXPECT_TRUE(TheDesign().code.empty());
     EXPECT_FALSE(Picture()->HasPicture());
 }
 
@@ -154,19 +154,19 @@ TEST_F(SelectionPage, AReloadWhileHiddenRebuildsTheListWhenShownAgain)
     std::filesystem::copy(m_folder.path() / "印刷情報" / "M100AA00", extra);
 
     StartPage()->onUpdateResult(kUpdateFetched);
-    EXPECT_EQ(Wizard()->m_bRefreshList, 1);
+    EXPECT_TRUE(Selection()->ListIsStale());
     EXPECT_EQ(Selection()->List()->ItemCount(), before) << "rows are rebuilt only when the page is shown";
 
     NewDesign();
     EXPECT_EQ(Selection()->List()->ItemCount(), before + 1);
-    EXPECT_EQ(Wizard()->m_bRefreshList, 0);
+    EXPECT_FALSE(Selection()->ListIsStale());
 }
 
 TEST_F(SelectionPage, NoUpdateOnlyStopsTheCheck)
 {
     PressBack();
     StartPage()->onUpdateResult(kNoUpdate);
-    EXPECT_EQ(Wizard()->m_bRefreshList, 0);
+    EXPECT_FALSE(Selection()->ListIsStale());
     EXPECT_FALSE(StartPage()->CheckTimerActive());
 }
 

@@ -29,7 +29,7 @@ protected:
     void ExpectTextsKept(int kind)
     {
         EXPECT_EQ(Wizard()->m_nKind, kind);
-        EXPECT_TRUE(DesignHasText(kind));
+        EXPECT_TRUE(DesignHasText(TheDesign(), kind));
         EXPECT_EQ(Piece(0).m_strText, "abc");
     }
     // Presses Next until the text page and checks the typed text is there.
@@ -81,9 +81,9 @@ TEST_F(SheetChoiceTest, AnotherSheetAgreedToStartsAnEmptyDesignOnIt)
     ClickSheet("M011AA00");
     ASSERT_TRUE(answer->seen);
     EXPECT_EQ(Wizard()->m_nKind, kKindZolvi);
-    EXPECT_EQ(g_strCurCode, "M011AA00");
-    EXPECT_FALSE(DesignHasText(kKindZolvi));
-    EXPECT_FALSE(DesignHasText(kKindOrvanel));
+    EXPECT_EQ(TheDesign().code, "M011AA00");
+    EXPECT_FALSE(DesignHasText(TheDesign(), kKindZolvi));
+    EXPECT_FALSE(DesignHasText(TheDesign(), kKindOrvanel));
     EXPECT_TRUE(NextEnabled());
 }
 
@@ -103,7 +103,7 @@ TEST_F(SheetChoiceTest, TheSheetChangeIsOneUndoStepThatBringsBackTheTextsAndThei
 
     ClickControl(Button(kIdcUndo));
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
-    EXPECT_EQ(g_strCurCode, "M100AA00");
+    EXPECT_EQ(TheDesign().code, "M100AA00");
     ExpectTextsKept(kKindOrvanel);
     EXPECT_EQ(TextPage()->Edit()->toPlainText(), QStringLiteral("abc"));
     EXPECT_EQ(stack.undoText(), QStringLiteral("文字の入力 (シール1)")) << "the steps of the earlier design stay";
@@ -111,8 +111,8 @@ TEST_F(SheetChoiceTest, TheSheetChangeIsOneUndoStepThatBringsBackTheTextsAndThei
     ClickControl(Button(kIdcRedo));
     ASSERT_EQ(ActiveId(), kIddZolviText);
     EXPECT_EQ(Wizard()->m_nKind, kKindZolvi);
-    EXPECT_EQ(g_strCurCode, "M011AA00");
-    EXPECT_FALSE(DesignHasText(kKindZolvi));
+    EXPECT_EQ(TheDesign().code, "M011AA00");
+    EXPECT_FALSE(DesignHasText(TheDesign(), kKindZolvi));
 }
 
 TEST_F(SheetChoiceTest, TheArrowKeysAskTooAndAnEmptyDesignFollowsThemFreely)

@@ -48,7 +48,7 @@ protected:
     QString EditText() const { return TextPage()->Edit()->toPlainText(); }
     std::string SheetText(int sheet, int sticker) const
     {
-        return cp932::ToUtf8(SheetDesign(kKindOrvanel, sheet)[static_cast<std::size_t>(sticker)].text);
+        return cp932::ToUtf8(SheetDesign(TheDesign(), kKindOrvanel, sheet)[static_cast<std::size_t>(sticker)].text);
     }
     void Click(QWidget* button) { ClickControl(button); }
     void Undo() { ClickControl(Button(kIdcUndo)); }
@@ -121,30 +121,30 @@ TEST_F(SheetNavigationTest, RemovingASheetWithTextAsksFirst)
     Reactivate();
     ASSERT_TRUE(keep->seen);
     EXPECT_TRUE(keep->text.contains(QStringLiteral("シート2"))) << keep->text.toStdString();
-    EXPECT_EQ(SheetCount(kKindOrvanel), 3);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 3);
 
     auto remove = AnswerNextModal(QMessageBox::Ok);
     Click(Bar()->RemoveButton());
     Reactivate();
     ASSERT_TRUE(remove->seen);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 2);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 2);
     EXPECT_EQ((std::vector<std::string>{SheetText(0, 0), SheetText(1, 0)}), (std::vector<std::string>{"一", "三"}));
-    EXPECT_EQ(Shown(), SheetCountText(ShownSheet(kKindOrvanel), 2));
-    EXPECT_EQ(EditText().toStdString(), SheetText(ShownSheet(kKindOrvanel), 0));
+    EXPECT_EQ(Shown(), SheetCountText(ShownSheet(TheDesign(), kKindOrvanel), 2));
+    EXPECT_EQ(EditText().toStdString(), SheetText(ShownSheet(TheDesign(), kKindOrvanel), 0));
 
     // An empty sheet goes without a question.
     Click(Bar()->AddButton());
     auto none = AnswerNextModal(QMessageBox::Cancel);
     Click(Bar()->RemoveButton());
     EXPECT_FALSE(none->seen);
-    EXPECT_EQ(SheetCount(kKindOrvanel), 2);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 2);
 
     Undo();
-    EXPECT_EQ(SheetCount(kKindOrvanel), 3) << "the empty sheet is back";
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 3) << "the empty sheet is back";
     Undo();
-    EXPECT_EQ(SheetCount(kKindOrvanel), 2);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 2);
     Undo();
-    ASSERT_EQ(SheetCount(kKindOrvanel), 3);
+    ASSERT_EQ(SheetCount(TheDesign(), kKindOrvanel), 3);
     EXPECT_EQ((std::vector<std::string>{SheetText(0, 0), SheetText(1, 0), SheetText(2, 0)}),
               (std::vector<std::string>{"一", "二", "三"}));
     EXPECT_EQ(Shown(), QStringLiteral("2 / 3枚"));
@@ -183,7 +183,7 @@ TEST_F(SheetNavigationTest, UndoAcrossMovesChangesTheSheetTheStepWasMadeOn)
     EXPECT_EQ((std::vector<std::string>{SheetText(0, 0), SheetText(1, 0), SheetText(2, 0)}),
               (std::vector<std::string>{"一", "二", ""}));
     Undo();  // the third sheet
-    EXPECT_EQ(SheetCount(kKindOrvanel), 2);
+    EXPECT_EQ(SheetCount(TheDesign(), kKindOrvanel), 2);
     EXPECT_EQ(EditText(), QStringLiteral("二"));
     Click(Bar()->PreviousButton());
     Redo();  // the third sheet
@@ -203,7 +203,7 @@ TEST_F(SheetNavigationTest, MovingBetweenSheetsIsNoStepAndNoChange)
     DesignHistory& history = Wizard()->History();
     history.Settle();
     history.MarkSaved();
-    SetModified(kKindOrvanel, false);
+    SetModified(TheDesign(), kKindOrvanel, false);
     const int steps = history.Stack().count();
     QSignalSpy changes(&history, &DesignHistory::Changed);
     Click(Bar()->PreviousButton());
@@ -212,7 +212,7 @@ TEST_F(SheetNavigationTest, MovingBetweenSheetsIsNoStepAndNoChange)
     EXPECT_EQ(Shown(), QStringLiteral("2 / 3枚"));
     EXPECT_EQ(history.Stack().count(), steps);
     EXPECT_TRUE(history.Stack().isClean());
-    EXPECT_FALSE(CSealFormat::IsModified(kKindOrvanel));
+    EXPECT_FALSE(IsModified(TheDesign(), kKindOrvanel));
     EXPECT_EQ(changes.count(), 0);
 }
 
@@ -223,15 +223,15 @@ TEST_F(SheetNavigationTest, SavedAndOpenedWithEverySheetWhicheverIsShown)
     GoToTextPage(kOrvanelSheet);
     ThreeSheets();
     Click(Bar()->PreviousButton());
-    const std::vector<std::vector<std::string>> saved = Texts(TakeSheets(kKindOrvanel));
+    const std::vector<std::vector<std::string>> saved = Texts(TakeSheets(TheDesign(), kKindOrvanel));
     const std::filesystem::path file = m_folder.path() / "three.zvd";
     ASSERT_TRUE(SaveDesignPath(TextPage(), file, kKindOrvanel));
-    EXPECT_EQ(ShownSheet(kKindOrvanel), 1) << "saving leaves the shown sheet shown";
+    EXPECT_EQ(ShownSheet(TheDesign(), kKindOrvanel), 1) << "saving leaves the shown sheet shown";
     EXPECT_EQ(EditText(), QStringLiteral("二"));
 
     BackToStartAndOpen(file);
     ASSERT_EQ(ActiveId(), kIddOrvanelText);
-    EXPECT_EQ(Texts(TakeSheets(kKindOrvanel)), saved);
+    EXPECT_EQ(Texts(TakeSheets(TheDesign(), kKindOrvanel)), saved);
     EXPECT_EQ(Shown(), QStringLiteral("1 / 3枚"));
     EXPECT_EQ(EditText(), QStringLiteral("一"));
 }
@@ -244,7 +244,7 @@ TEST_F(SheetNavigationTest, TheCounterShowsEveryCountWhole)
     CFontStatic* caption = Bar()->Caption();
     const int usual = caption->Font().pixelSize();
     for (int sheet = 1; sheet < 105; ++sheet)
-        AddSheet(kKindOrvanel);
+        AddSheet(TheDesign(), kKindOrvanel);
     Bar()->Refresh();
     EXPECT_EQ(Shown(), QStringLiteral("1 / 105枚"));
     EXPECT_LE(QFontMetrics(caption->Font()).horizontalAdvance(Shown()), caption->width());

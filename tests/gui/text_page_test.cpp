@@ -135,17 +135,17 @@ TEST_F(TextPageTest, TheOverflowMessageShowsExactlyWhileTheStickerOverflows)
 TEST_F(TextPageTest, TheSizeListShowsTheStickersSizeAndStoresTheOneScrolledTo)
 {
     GoToTextPage(kOrvanelSheet);
-    EXPECT_EQ(ShownSize(), QString::number(Design().defaultSize / 10)) << "an unset size shows the default";
+    EXPECT_EQ(ShownSize(), QString::number(OfKind().defaultSize / 10)) << "an unset size shows the default";
     Piece(1).m_nSize = 70;
     ClickMapSticker(1);
     EXPECT_EQ(ShownSize(), QStringLiteral("7"));
 
-    CSealFormat::Orvanel().m_bModified = 0;
+    TheDesign().orvanel.m_bModified = 0;
     TextPage()->SizeList()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCoreApplication::processEvents();
     EXPECT_EQ(Piece(1).m_nSize, 80);
     EXPECT_EQ(ShownSize(), QStringLiteral("8"));
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
+    EXPECT_EQ(TheDesign().orvanel.m_bModified, 1);
     const QString following = TextPage()->SizeList()->item(TextPage()->SizeList()->currentRow() + 1)->text();
     QTest::keyClick(TextPage()->SizeList(), Qt::Key_Down);
     QCoreApplication::processEvents();
@@ -159,7 +159,7 @@ TEST_F(TextPageTest, ThePreviewsReducedSizeMovesTheSizeList)
     Commit(TextPage()->Edit(), QString(30, QChar(u'字')));
     QTest::qWait(50);
     ASSERT_NE(Piece(0).m_nSize, -1) << "the text needs a smaller size";
-    EXPECT_LT(Piece(0).m_nSize, Design().defaultSize);
+    EXPECT_LT(Piece(0).m_nSize, OfKind().defaultSize);
     EXPECT_EQ(ShownSize(), QString::number(Piece(0).m_nSize / 10));
     EXPECT_EQ(Piece(0).m_bOverflow, 0);
 }
@@ -189,15 +189,15 @@ TEST_F(TextPageTest, TheColourButtonsSetTheStickersOwnColours)
     EXPECT_EQ(Piece(1).m_nTextColour, kNoTextColour);
 
     EXPECT_FALSE(TextPage()->Control(kIdcStickerFrameColour)->isEnabled()) << "frames are off";
-    Design().sheet.m_bFrame = 1;
+    OfKind().sheet.m_bFrame = 1;
     ShowTextPageAgain();
     ASSERT_TRUE(TextPage()->Control(kIdcStickerFrameColour)->isEnabled());
-    CSealFormat::Orvanel().m_bModified = 0;
+    TheDesign().orvanel.m_bModified = 0;
     auto cancel = AnswerNextModal(QDialog::Rejected);
     ClickPageControl(kIddOrvanelText, kIdcStickerFrameColour);
     EXPECT_TRUE(cancel->seen);
     EXPECT_EQ(Piece(0).m_crFrame, kNoFrameColour);
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 0) << "a cancelled colour dialog changes nothing";
+    EXPECT_EQ(TheDesign().orvanel.m_bModified, 0) << "a cancelled colour dialog changes nothing";
 }
 
 void GiveOwnSettings(SealPiece& piece, const char* text)
@@ -233,16 +233,16 @@ TEST_F(TextPageTest, DeletingResetsEverySettingOfTheStickersNotOnlyTheText)
     ClickConfirmed(kIdcDeleteSelected, QDialog::Rejected);
     EXPECT_EQ(Piece(1).m_strText, "second") << "a cancelled confirmation changes nothing";
 
-    CSealFormat::Orvanel().m_bModified = 0;
+    TheDesign().orvanel.m_bModified = 0;
     ClickConfirmed(kIdcDeleteSelected, 1);
     ExpectCleared(Piece(1));
     EXPECT_EQ(Piece(0).m_strText, "first");
     EXPECT_EQ(TextPage()->Edit()->toPlainText(), QString());
-    EXPECT_EQ(CSealFormat::Orvanel().m_bModified, 1);
+    EXPECT_EQ(TheDesign().orvanel.m_bModified, 1);
     EXPECT_TRUE(NextEnabled());
 
     ClickConfirmed(kIdcDeleteAll, 1);
-    for (int i = 0; i < static_cast<int>(Design().pieces.size()); ++i)
+    for (int i = 0; i < static_cast<int>(OfKind().pieces.size()); ++i)
         ExpectCleared(Piece(i));
     EXPECT_FALSE(NextEnabled());
     EXPECT_TRUE(NextVisible());
@@ -251,7 +251,7 @@ TEST_F(TextPageTest, DeletingResetsEverySettingOfTheStickersNotOnlyTheText)
 TEST_F(TextPageTest, CopyToAllInATwoTextLayoutCopiesBothPartsOfTheChosenSticker)
 {
     GoToTextPage(kFrameZolviSheet);
-    CSealFormat::s_nLayoutMode = 145;
+    TheDesign().settings[kSettingLayoutMode] = 145;
     ShowTextPageAgain();
     ClickMapSticker(3);
     ASSERT_EQ(Current(), 3);
@@ -262,21 +262,21 @@ TEST_F(TextPageTest, CopyToAllInATwoTextLayoutCopiesBothPartsOfTheChosenSticker)
     Commit(TextPage()->Edit(), QStringLiteral("おもて"));
     ClickMapSticker(3);
     ClickConfirmed(kIdcCopyToAll, 1);
-    for (int i = 0; i < static_cast<int>(Design().pieces.size()); ++i)
+    for (int i = 0; i < static_cast<int>(OfKind().pieces.size()); ++i)
         EXPECT_EQ(Piece(i).m_strText, cp932::FromUtf8(i % 2 ? "うら" : "おもて")) << i;
 }
 
 TEST_F(TextPageTest, SameTextLayoutsCloseTheBackEditAndChooseTheFrontPart)
 {
     GoToTextPage(kFrameZolviSheet);
-    CSealFormat::s_nLayoutMode = 145;
+    TheDesign().settings[kSettingLayoutMode] = 145;
     ShowTextPageAgain();
     ClickMapSticker(5);
     EXPECT_EQ(Current(), 5);
     EXPECT_TRUE(TextPage()->BackEdit()->isEnabled());
     EXPECT_EQ(TextPage()->FramedEdit(), kIdcBackTextEdit);
 
-    CSealFormat::s_nLayoutMode = 144;
+    TheDesign().settings[kSettingLayoutMode] = 144;
     ShowTextPageAgain();
     EXPECT_EQ(Current(), 4) << "an odd record falls back to the front part of its sticker";
     EXPECT_FALSE(TextPage()->BackEdit()->isEnabled());
@@ -291,7 +291,7 @@ TEST_F(TextPageTest, SameTextLayoutsCloseTheBackEditAndChooseTheFrontPart)
 TEST_F(TextPageTest, TabInTheZolviPageGoesToTheNextPartAndItsEdit)
 {
     GoToTextPage(kFrameZolviSheet);
-    CSealFormat::s_nLayoutMode = 145;
+    TheDesign().settings[kSettingLayoutMode] = 145;
     ShowTextPageAgain();
     ASSERT_TRUE(TextPage()->Edit()->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -313,7 +313,7 @@ TEST_F(TextPageTest, TheFrameColourButtonExistsOnlyForZolviSheetsWithFrames)
         SCOPED_TRACE(c.code);
         Wizard()->OnInitDialog();
         GoToTextPage(c.code);
-        Design().sheet.m_bFrame = 1;
+        OfKind().sheet.m_bFrame = 1;
         ShowTextPageAgain();
         for (int id : {kIdcStickerFrameColour, kIdcStickerFrameCaption, kIdcStickerFrameHint})
             EXPECT_EQ(TextPage()->Control(id)->isVisible(), c.shown) << id;

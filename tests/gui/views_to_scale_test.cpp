@@ -143,13 +143,13 @@ protected:
     std::vector<Rect> PreviewOutline() const
     {
         if (GetParam().zolvi)
-            return {CSealFormat::Zolvi().m_rcPreview[0], CSealFormat::Zolvi().m_rcPreview[1]};
-        return {CSealFormat::Orvanel().m_rcPreview[0]};
+            return {TheDesign().zolvi.m_rcPreview[0], TheDesign().zolvi.m_rcPreview[1]};
+        return {TheDesign().orvanel.m_rcPreview[0]};
     }
     std::vector<Rect> StickerOutlines() const
     {
         std::vector<Rect> all;
-        for (const SealPiece& piece : Design().pieces)
+        for (const SealPiece& piece : OfKind().pieces)
             all.push_back(piece.m_rcPiece);
         return all;
     }
@@ -163,7 +163,7 @@ TEST_P(ViewProportionsTest, ShapesKeepTheirProportionsInEveryView)
 {
     GoToTextPage(GetParam().code);
     const bool zolvi = GetParam().zolvi;
-    Design().sheet.m_bFrame = 0;
+    OfKind().sheet.m_bFrame = 0;
 
     CLayoutFontStatic* preview = Picture(TextPage(), zolvi ? kIdcZolviPreview : kIdcOrvanelPreview);
     ASSERT_NE(preview, nullptr);
@@ -172,14 +172,14 @@ TEST_P(ViewProportionsTest, ShapesKeepTheirProportionsInEveryView)
     // The map: the mark moves from the first sticker to the last by the sheet's distances.
     CLayoutFontStatic* map = Picture(TextPage(), zolvi ? kIdcZolviMap : kIdcOrvanelMap);
     ASSERT_NE(map, nullptr);
-    const int last = static_cast<int>(Design().pieces.size()) - 1;
-    Design().sheet.m_nCurPiece = 0;
+    const int last = static_cast<int>(OfKind().pieces.size()) - 1;
+    OfKind().sheet.m_nCurPiece = 0;
     const QRect first = InkBox(Rendered(map), MarkBlue);
-    Design().sheet.m_nCurPiece = last;
+    OfKind().sheet.m_nCurPiece = last;
     const QRect lastMark = InkBox(Rendered(map), MarkBlue);
-    Design().sheet.m_nCurPiece = 0;
-    const Rect& a = Design().pieces.front().m_rcMark;
-    const Rect& b = Design().pieces.back().m_rcMark;
+    OfKind().sheet.m_nCurPiece = 0;
+    const Rect& a = OfKind().pieces.front().m_rcMark;
+    const Rect& b = OfKind().pieces.back().m_rcMark;
     ExpectSameProportions(QRect(first.center(), lastMark.center()).normalized().adjusted(0, 0, 1, 1),
                           Rect{a.left, a.top, b.right - (a.right - a.left), b.bottom - (a.bottom - a.top)},
                           "sheet map");
@@ -205,7 +205,7 @@ TEST_P(ViewProportionsTest, LayoutAndFontSamplesAndTheSelectionPicture)
 {
     GoToTextPage(GetParam().code);
     const bool zolvi = GetParam().zolvi;
-    Design().sheet.m_bFrame = 0;
+    OfKind().sheet.m_bFrame = 0;
     PressBack();
     PressBack();
     CWizardPageDlg* font = Page(zolvi ? kIddZolviFont : kIddOrvanelFont);
@@ -282,12 +282,12 @@ void ExpectSameBox(const QRectF& screen, const QRectF& paper, double tolerance, 
 
 Rect Grown(const Rect& r, int by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-// The laid-out design of `kind` as the print page paints it for a printer at 300 dots per inch
-// whose printable area begins 4 mm from the left and 5 mm from the top of the paper.
-// The open design's shown sheet laid out and painted as a printer paints it, without offsets.
-QImage PrintedPage(int kind)
+// The shown sheet of `shown` laid out and painted as the print page paints it, without offsets,
+// for a printer at 300 dots per inch whose printable area begins 4 mm from the left and 5 mm from
+// the top of the paper.
+QImage PrintedPage(const Design& shown, int kind)
 {
-    Design design = TakeDesign();
+    Design design = shown;
     design.offsets = PrintOffsets{};
     LayOutDesign(design, kind, UserLineBreaks(), g_fontPool);
     QImage page(DesignPaperCanvas(design, kind) * 2, QImage::Format_RGB32);
@@ -329,9 +329,9 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
     const bool zolvi = GetParam().zolvi;
     const int blue = TextColourId(0xff0000);
     ASSERT_NE(blue, kNoTextColour);
-    Design().sheet.m_bFrame = 1;
-    Design().sheet.m_crFrame = 0x0000ff;
-    const std::vector<int> written = {0, 1, static_cast<int>(Design().pieces.size()) - 1};
+    OfKind().sheet.m_bFrame = 1;
+    OfKind().sheet.m_crFrame = 0x0000ff;
+    const std::vector<int> written = {0, 1, static_cast<int>(OfKind().pieces.size()) - 1};
     for (int i : written) {
         Piece(i).m_strText = cp932::FromUtf8(i == 0 ? "山田 花子\n3年2組" : "Velmaro\nありがとう");
         Piece(i).m_nTextColour = blue;
@@ -343,19 +343,19 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
     CLayoutFontStatic* view = Picture(window, zolvi ? kIdcZolviSheet : kIdcOrvanelSheet);
     ASSERT_NE(view, nullptr);
     const QImage shown = Rendered(view);
-    const int scale = zolvi ? ZolviSheetScale(CSealFormat::Zolvi()) : kScaleSheet;
+    const int scale = zolvi ? ZolviSheetScale(TheDesign().zolvi) : kScaleSheet;
     const double viewScale = view->MemorySize().height() / WindowExtent(view->PictureSize(), scale).height();
     const double screenPixel = 1.0 / viewScale;
     const InkPicture screen{shown, screenPixel / shown.devicePixelRatio()};
     window->close();
 
     const std::string png = (m_folder.path() / "page.png").string();
-    ::Design design = TakeDesign();
+    ::Design design = TheDesign();
     design.offsets = PrintOffsets{};
     ASSERT_EQ(ExportSheet(png, design, Wizard()->m_nKind, UserLineBreaks(), g_fontPool), "");
     const InkPicture exported{QImage(QString::fromStdString(png)), 2540.0 / 300};
     ASSERT_FALSE(exported.image.isNull());
-    const InkPicture printed{PrintedPage(Wizard()->m_nKind), 2540.0 / 300};
+    const InkPicture printed{PrintedPage(TheDesign(), Wizard()->m_nKind), 2540.0 / 300};
 
     for (const auto& [paper, path] : {std::pair{&exported, "export"}, std::pair{&printed, "printer"}})
         ExpectSameInk(screen, *paper, written, screenPixel + paper->unitsPerPixel, path);

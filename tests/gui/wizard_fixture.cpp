@@ -77,7 +77,6 @@ void WizardTest::StartWizard(const std::string& startSheet)
     SetProgramFolder(m_folder.path());
     ClearCatalog();
     ASSERT_TRUE(LoadFormats(m_folder.path()));
-    CSealFormat::ResetAll();
     m_app = std::make_unique<CQuilletApp>();
     m_app->CreateWizard();
     Wizard()->SetStartSheet(startSheet);
@@ -90,7 +89,6 @@ void WizardTest::TearDown()
 {
     m_app.reset();
     ClearCatalog();
-    CSealFormat::ResetAll();
 }
 
 CPage10Dlg* WizardTest::Selection() const

@@ -50,6 +50,8 @@ protected:
     void StartWizard(const std::string& startSheet = {});
 
     CQuilletDlg* Wizard() const { return m_app->Wizard(); }
+    // The wizard's open design.
+    Design& TheDesign() const { return Wizard()->m_design; }
     CWizardPageDlg* Page(int templateId) const { return m_app->Page(templateId); }
     CPageBeginningDlg* StartPage() const { return static_cast<CPageBeginningDlg*>(Page(kIddStart)); }
     CPage10Dlg* Selection() const;

@@ -37,9 +37,9 @@ TEST_F(WizardWalk, ChoosingEachKindLeadsToItsLayoutPageAndBackGivesUpTheKind)
 
     ClickSheet("M100AA00");
     EXPECT_EQ(Wizard()->m_nKind, kKindOrvanel);
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, 187);
-    EXPECT_EQ(g_strCurCode, "M100AA00");
-    EXPECT_EQ(CSealFormat::Orvanel().m_strCode, "M100AA00");
+    EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], 187);
+    EXPECT_EQ(TheDesign().code, "M100AA00");
+    EXPECT_EQ(TheDesign().orvanel.m_strCode, "M100AA00");
     EXPECT_TRUE(NextEnabled());
     PressNext();
     EXPECT_EQ(ActiveId(), kIddOrvanelLayout);
@@ -48,13 +48,13 @@ TEST_F(WizardWalk, ChoosingEachKindLeadsToItsLayoutPageAndBackGivesUpTheKind)
     EXPECT_EQ(ActiveId(), kIddSelection);
     EXPECT_EQ(Wizard()->m_nKind, kKindNone);
     EXPECT_FALSE(NextEnabled());
-    EXPECT_TRUE(g_strCurCode.empty());
+    EXPECT_TRUE(TheDesign().code.empty());
 
     ClickSheet("M011AA00");
     EXPECT_EQ(Wizard()->m_nKind, kKindZolvi);
-    EXPECT_EQ(CSealFormat::s_nOldSheetType, 138);
-    EXPECT_EQ(CSealFormat::s_nLayoutMode, 144);
-    EXPECT_EQ(CSealFormat::Zolvi().m_strCode, "M011AA00");
+    EXPECT_EQ(TheDesign().settings[kSettingSheetType], 138);
+    EXPECT_EQ(TheDesign().settings[kSettingLayoutMode], 144);
+    EXPECT_EQ(TheDesign().zolvi.m_strCode, "M011AA00");
     PressNext();
     EXPECT_EQ(ActiveId(), kIddZolviLayout);
     PressBack();
@@ -72,7 +72,7 @@ TEST_F(WizardWalk, TheWholeOrvanelChainEndsOnThePrintPageWithExitInsteadOfNext)
     EXPECT_EQ(ActiveId(), kIddOrvanelText);
     EXPECT_FALSE(NextEnabled()) << "no sticker has text yet";
 
-    CSealFormat::Orvanel().m_pieces[0].m_strText = "A";
+    TheDesign().orvanel.m_pieces[0].m_strText = "A";
     PressBack();
     PressNext();
     EXPECT_EQ(ActiveId(), kIddOrvanelText);
@@ -106,14 +106,14 @@ TEST_F(WizardWalk, NewDesignTwiceGivesAFreshDesignEachTime)
         NewDesign();
         ASSERT_EQ(ActiveId(), kIddSelection);
         EXPECT_FALSE(NextEnabled());
-        EXPECT_EQ(CSealFormat::s_nTextColour, 102);
-        EXPECT_EQ(CSealFormat::s_bBold, 0);
-        EXPECT_FALSE(CSealFormat::Orvanel().HasAnyText());
+        EXPECT_EQ(TheDesign().settings[kSettingTextColour], 102);
+        EXPECT_EQ(TheDesign().settings[kSettingBold], 0);
+        EXPECT_FALSE(TheDesign().orvanel.HasAnyText());
 
         ClickSheet("M100AA00");
-        CSealFormat::s_nTextColour = 105;
-        CSealFormat::s_bBold = 1;
-        CSealFormat::Orvanel().m_pieces[0].m_strText = "X";
+        TheDesign().settings[kSettingTextColour] = 105;
+        TheDesign().settings[kSettingBold] = 1;
+        TheDesign().orvanel.m_pieces[0].m_strText = "X";
         PressNext();
         PressBack();
         PressBack();
@@ -127,10 +127,10 @@ TEST_F(WizardWalk, ClickingARowTwiceWithNothingWrittenGivesTheSameCleanDesign)
 {
     NewDesign();
     ClickSheet("M100AA00");
-    CSealFormat::s_nJapaneseFace = 1;
+    TheDesign().settings[kSettingJapaneseFace] = 1;
     ClickSheet("M100AA00");
-    EXPECT_EQ(CSealFormat::s_nJapaneseFace, 0);
-    EXPECT_EQ(CSealFormat::s_nLatinFace, 1);
+    EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], 0);
+    EXPECT_EQ(TheDesign().settings[kSettingLatinFace], 1);
 }
 
 // Started with --sheet: the list with that sheet chosen, or searched for a name that finds none.
@@ -141,7 +141,7 @@ TEST_F(StartOnSheet, TheNamedSheetIsChosenOnTheListOrTheNameSearchedFor)
     StartWizard("M100AA00");
     ASSERT_EQ(ActiveId(), kIddSelection);
     EXPECT_EQ(Wizard()->m_nKind, kKindOrvanel);
-    EXPECT_EQ(g_strCurCode, "M100AA00");
+    EXPECT_EQ(TheDesign().code, "M100AA00");
     EXPECT_TRUE(NextEnabled());
     TearDown();
 

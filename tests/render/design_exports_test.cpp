@@ -78,10 +78,9 @@ TEST_F(DesignExportsTest, TwoDesignsExportedSideBySideComeOutAsEachDoesAlone)
         ExportSheets(Path("second-alone.png"), second, kKindOrvanel, LineBreaks::kKinsoku, overflowing, g_fontPool),
         "");
 
-    // The second design is exported while the first's export is between its two sheets, and the
-    // open design shows a sheet of its own all along.
-    Design& open = OpenDesign();
-    open = second;
+    // The second design is exported while the first's export is between its two sheets, and a
+    // copy shown as a wizard would show it keeps a sheet of its own all along.
+    Design open = second;
     ShowSheet(open, kKindOrvanel, 1);
     std::string inner = "not run";
     const std::string outer = ExportSheets(Path("first.png"), first, kKindOrvanel, LineBreaks::kKinsoku, overflowing,
@@ -109,7 +108,6 @@ TEST_F(DesignExportsTest, TwoDesignsExportedSideBySideComeOutAsEachDoesAlone)
     EXPECT_EQ(ShownSheet(second, kKindOrvanel), 0);
     EXPECT_EQ(ShownSheet(open, kKindOrvanel), 1);
     EXPECT_EQ(AllSheets(open), secondSheets);
-    open = Design{};
 }
 
 }  // namespace

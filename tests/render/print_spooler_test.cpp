@@ -31,48 +31,43 @@ struct BundledDesign {
 };
 const BundledDesign kDesigns[] = {{"名札サンプル.zvd", kKindOrvanel}, {"折りシールサンプル.zvd", kKindZolvi}};
 
-const std::vector<SealPiece>& Pieces(int kind)
-{
-    return kind == kKindZolvi ? CSealFormat::Zolvi().m_pieces : CSealFormat::Orvanel().m_pieces;
-}
-
 class PrintedPlacementTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { g_fontPool.Create(); }
     static void TearDownTestSuite() { g_fontPool.Release(); }
     void SetUp() override
     {
-        CSealFormat::ResetAll();
         ClearCatalog();
         ASSERT_TRUE(LoadFormats(VELMARO_SOURCE_DATA));
     }
-    void TearDown() override
+    void TearDown() override { ClearCatalog(); }
+
+    const std::vector<SealPiece>& Pieces(int kind) const
     {
-        CSealFormat::ResetAll();
-        ClearCatalog();
+        return kind == kKindZolvi ? m_design.zolvi.m_pieces : m_design.orvanel.m_pieces;
     }
 
     // Opens a bundled design with frames on in black, so that every frame prints and shows.
-    static void OpenWithBlackFrames(const BundledDesign& design)
+    void OpenWithBlackFrames(const BundledDesign& design)
     {
         const OpenDesignResult opened =
-            OpenDesignFile(std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file, OpenDesign());
+            OpenDesignFile(std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file, m_design);
         ASSERT_TRUE(opened.ok) << opened.error;
         ASSERT_EQ(opened.designKind, design.kind);
         if (design.kind == kKindZolvi) {
-            CSealFormat::Zolvi().m_bFrame = 1;
-            CSealFormat::Zolvi().m_crFrame = 0x000000;
+            m_design.zolvi.m_bFrame = 1;
+            m_design.zolvi.m_crFrame = 0x000000;
         } else {
-            CSealFormat::Orvanel().m_bFrame = 1;
-            CSealFormat::Orvanel().m_crFrame = 0x000000;
+            m_design.orvanel.m_bFrame = 1;
+            m_design.orvanel.m_crFrame = 0x000000;
         }
     }
 
-    // The exported PDF of the open design, rasterised.
-    static QImage ExportedPage(int kind, QPoint offsets)
+    // The exported PDF of the design, rasterised.
+    QImage ExportedPage(int kind, QPoint offsets) const
     {
         const std::string pdf = ::testing::TempDir() + "velmaro-placement-" + std::to_string(::getpid()) + ".pdf";
-        Design design = TakeDesign();
+        Design design = m_design;
         design.offsets = PrintOffsets{offsets.x(), offsets.y()};
         EXPECT_EQ(ExportSheet(pdf, design, kind, LineBreaks::kPlain, g_fontPool), "");
         std::string error;
@@ -84,7 +79,7 @@ protected:
 
     // Every frame measured on `page` where the sheet puts it, moved by (dx, dy) sheet units; the
     // largest error goes to `largest`.
-    static std::vector<MeasuredFrame> MeasureFrames(const QImage& page, int kind, int dx, int dy, double& largest)
+    std::vector<MeasuredFrame> MeasureFrames(const QImage& page, int kind, int dx, int dy, double& largest) const
     {
         std::vector<MeasuredFrame> frames;
         for (const SealPiece& piece : Pieces(kind)) {
@@ -98,6 +93,8 @@ protected:
         }
         return frames;
     }
+
+    Design m_design;
 };
 
 TEST_F(PrintedPlacementTest, ExportedFramesAndTextLandWhereTheSheetPutsThem)
@@ -108,7 +105,7 @@ TEST_F(PrintedPlacementTest, ExportedFramesAndTextLandWhereTheSheetPutsThem)
         const QImage page = ExportedPage(design.kind, QPoint());
         ASSERT_FALSE(page.isNull());
         // The page is the paper's canvas, to the whole point a PDF page size keeps.
-        const QSizeF paper = PaperSizeMm(design.kind == kKindZolvi && CSealFormat::Zolvi().m_nKind == 5) * 10;
+        const QSizeF paper = PaperSizeMm(design.kind == kKindZolvi && m_design.zolvi.m_nKind == 5) * 10;
         EXPECT_NEAR(page.width(), paper.width(), 2);
         EXPECT_NEAR(page.height(), paper.height(), 2);
 
@@ -129,7 +126,7 @@ TEST_F(PrintedPlacementTest, ExportedFramesAndTextLandWhereTheSheetPutsThem)
             EXPECT_LE(ink.left() + ink.width(), piece.m_rcText.right + kTolerance);
             EXPECT_LE(ink.top() + ink.height(), piece.m_rcText.bottom + kTolerance);
         }
-        CSealFormat::ResetAll();
+        m_design = Design{};
     }
 }
 
@@ -163,7 +160,7 @@ TEST_F(PrintedPlacementTest, OffsetsMoveFramesAndTextByExactlyTheirAmount)
                 EXPECT_EQ(after, before.isNull() ? QRect() : before.translated(dx, dy));
             }
         }
-        CSealFormat::ResetAll();
+        m_design = Design{};
     }
 }
 
@@ -177,7 +174,7 @@ TEST_F(PrintedPlacementTest, PrintedThroughCupsOnAPrinterWithMarginsLandsOnThePa
     const QImage exported = ExportedPage(design.kind, QPoint());
     ASSERT_FALSE(exported.isNull());
     // Laid out as the print page lays the sheet out before it prints.
-    Design laidOut = TakeDesign();
+    Design laidOut = m_design;
     laidOut.offsets = PrintOffsets{};
     LayOutDesign(laidOut, design.kind, LineBreaks::kPlain, g_fontPool);
 

@@ -1,19 +1,7 @@
 #pragma once
-// What the text pages' bulk buttons and size list do to the stickers, apart from the widgets.
-#include "format/seal_piece.h"
-
+// The text pages' size list: its entries and the entry a sticker's size selects (the commands
+// on the stickers themselves are design/sticker_edits.h).
 #include <QStringList>
-
-#include <vector>
-
-// Every record other than `current` takes the current record's text, size, text colour, spare
-// value, frame colour, alignments and overflow flag.
-void CopyPieceToAll(std::vector<SealPiece>& pieces, int current);
-// Fold-over stickers with a text per part: every front (even) record takes those values from the
-// current sticker's front record, every back (odd) record from its back record.
-void CopyPairToAll(std::vector<SealPiece>& pieces, int current);
-// The copy of the Zolvi text page under `layoutMode`; a layout that is no fold-over mode copies nothing.
-void CopyZolviToAll(std::vector<SealPiece>& pieces, int current, int layoutMode);
 
 // The size list's texts: the first 22 point sizes of the font pool, in decimal.
 QStringList SizeListTexts();

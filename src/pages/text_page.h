@@ -105,6 +105,8 @@ private:
     bool LoadPictures();
     // A recorded step of this page changes the design's sticker values: the record says so.
     void MarkModified();
+    // The background of a text edit (white, or grey while it takes no text).
+    static void SetEditBase(QWidget* edit, const QColor& colour);
 
     void OnTextStored(EditChange how);
     void OnMapClick(const QPoint& click);

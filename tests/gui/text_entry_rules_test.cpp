@@ -1,5 +1,5 @@
-// The rules of the text and print pages that need no widget: where Tab goes, what the bulk copy
-// copies, which size entry a sticker shows, how much text fits and what an offset's text means.
+// The rules of the text and print pages that need no widget: where Tab goes, which size entry a
+// sticker shows, how much text fits and what an offset's text means.
 #include "controls/piece_moves.h"
 #include "controls/storable_text.h"
 #include "pages/offset_text.h"
@@ -30,70 +30,6 @@ TEST(TabTarget, MovesByOneOrAWholeStickerAndStopsAtTheEnds)
     for (const TabCase& c : cases)
         EXPECT_EQ(TabTarget(c.mode, c.from, c.count, c.layout, c.backwards), c.to)
             << "mode " << c.mode << " layout " << c.layout << " from " << c.from << (c.backwards ? " back" : "");
-}
-
-std::vector<SealPiece> NumberedPieces(int count)
-{
-    std::vector<SealPiece> pieces(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        SealPiece& piece = pieces[static_cast<std::size_t>(i)];
-        piece.m_strText = "text" + std::to_string(i);
-        piece.m_nSize = 100 + i;
-        piece.m_nTextColour = 102 + i;
-        piece.m_nSpare = i;
-        piece.m_crFrame = static_cast<std::uint32_t>(i);
-        piece.m_nAlignH = i % 3 - 1;
-        piece.m_nAlignV = (i + 1) % 3 - 1;
-        piece.m_bOverflow = i == 3 ? -1 : 0;
-        piece.m_rcText = Rect{i, i, i + 10, i + 10};
-    }
-    return pieces;
-}
-
-void ExpectDesignOf(const SealPiece& piece, const SealPiece& from, int index)
-{
-    SCOPED_TRACE(index);
-    EXPECT_EQ(piece.m_strText, from.m_strText);
-    EXPECT_EQ(piece.m_nSize, from.m_nSize);
-    EXPECT_EQ(piece.m_nTextColour, from.m_nTextColour);
-    EXPECT_EQ(piece.m_nSpare, from.m_nSpare);
-    EXPECT_EQ(piece.m_crFrame, from.m_crFrame);
-    EXPECT_EQ(piece.m_nAlignH, from.m_nAlignH);
-    EXPECT_EQ(piece.m_nAlignV, from.m_nAlignV);
-    EXPECT_EQ(piece.m_bOverflow, from.m_bOverflow);
-    EXPECT_EQ(piece.m_rcText, (Rect{index, index, index + 10, index + 10})) << "the places stay";
-}
-
-TEST(CopyToAll, GivesEveryStickerTheChosenOnesSettings)
-{
-    std::vector<SealPiece> pieces = NumberedPieces(5);
-    const SealPiece chosen = pieces[3];
-    CopyPieceToAll(pieces, 3);
-    for (int i = 0; i < 5; ++i)
-        ExpectDesignOf(pieces[static_cast<std::size_t>(i)], chosen, i);
-}
-
-TEST(CopyToAll, TwoTextLayoutsCopyTheFrontAndBackPartsFromAnOddRecord)
-{
-    std::vector<SealPiece> pieces = NumberedPieces(8);
-    const SealPiece front = pieces[2];
-    const SealPiece back = pieces[3];
-    CopyZolviToAll(pieces, 3, 145);
-    for (int i = 0; i < 8; ++i)
-        ExpectDesignOf(pieces[static_cast<std::size_t>(i)], i % 2 ? back : front, i);
-}
-
-TEST(CopyToAll, SameTextLayoutsCopyTheFrontToBothPartsAndOtherLayoutsNothing)
-{
-    std::vector<SealPiece> pieces = NumberedPieces(6);
-    const SealPiece front = pieces[4];
-    CopyZolviToAll(pieces, 4, 146);
-    for (int i = 0; i < 6; ++i)
-        ExpectDesignOf(pieces[static_cast<std::size_t>(i)], front, i);
-
-    std::vector<SealPiece> untouched = NumberedPieces(6);
-    CopyZolviToAll(untouched, 4, 187);
-    EXPECT_EQ(untouched[0].m_strText, "text0");
 }
 
 TEST(SizeListEntries, ShowsTheWholePointsByPrefixAndTheDefaultForUnset)

@@ -45,10 +45,10 @@ public:
             qputenv("QT_NO_GLIB", "1");
             m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
         }
-        g_fontPool.CreateFaces(look.japaneseFace, look.latinFace, look.bold);
+        m_fonts.CreateFaces(look.japaneseFace, look.latinFace, look.bold);
         if (look.japaneseFace == kOtherJapaneseFace && !design.otherFace.empty())
-            g_fontPool.CreateOther(design.otherFace);
-        const std::vector<MissingFont> missing = MissingFonts(g_fontPool, look.japaneseFace, look.latinFace, look.bold);
+            m_fonts.CreateOther(design.otherFace);
+        const std::vector<MissingFont> missing = MissingFonts(m_fonts, look.japaneseFace, look.latinFace, look.bold);
         for (const MissingFont& font : missing)
             err << MissingFontMessage(font) << '\n';
         m_drawable = !AnyUndrawable(missing);
@@ -57,6 +57,7 @@ public:
     // False when some text of the look has no font to be drawn with: the command then writes
     // nothing rather than blank stickers.
     bool Drawable() const { return m_drawable; }
+    const CFontPool& Fonts() const { return m_fonts; }
 
 private:
     bool m_drawable = true;
@@ -64,7 +65,7 @@ private:
     char m_name[8] = "velmaro";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QGuiApplication> m_application;
-    FontPoolSession m_fonts;  // declared last: released first
+    CFontPool m_fonts;  // declared last: released first
 };
 
 // Lays `design` on the sheet of `kind` out with the real fonts, as the pages do before drawing;
@@ -74,7 +75,7 @@ bool LayOutOpenedDesign(Design& design, int kind, LineBreaks breaks, std::ostrea
     FontsWithoutDisplay fonts(design, err);
     if (!fonts.Drawable())
         return false;
-    LayOutDesign(design, kind, breaks, g_fontPool);
+    LayOutDesign(design, kind, breaks, fonts.Fonts());
     return true;
 }
 
@@ -122,33 +123,36 @@ const char* const kHelp =
     "settings from $XDG_CONFIG_HOME/velmaro/velmaro.ini when present. See velmaro(1).\n";
 
 // The maker's sheets and the user's, without the label database.
-bool LoadMakerSheets(const ProgramFolders& folders, std::ostream& err)
+bool LoadMakerSheets(const ProgramFolders& folders, Catalog& catalog, std::ostream& err)
 {
-    ClearCatalog();
-    if (LoadFormats(folders.programData, folders.userData))
+    if (LoadFormats(folders.programData, folders.userData, catalog))
         return true;
-    err << MissingPathMessage(g_strDataDir) << '\n';
+    err << MissingPathMessage(catalog.dataDir) << '\n';
     return false;
 }
 
 // Label sheets come after every other sheet, so adding them changes no sheet already listed.
-void AppendLabelDatabase(std::ostream& err) { AppendLabelSheets(LoadLabelDatabase(err).sheets, g_sealCatalog); }
+void AppendLabelDatabase(Catalog& catalog, std::ostream& err)
+{
+    AppendLabelSheets(LoadLabelDatabase(err).sheets, catalog.sheets);
+}
 
 // The catalog of the program and the user, as the wizard would load it at start.
-bool LoadCatalog(const ProgramFolders& folders, std::ostream& err)
+bool LoadCatalog(const ProgramFolders& folders, Catalog& catalog, std::ostream& err)
 {
-    if (!LoadMakerSheets(folders, err))
+    if (!LoadMakerSheets(folders, catalog, err))
         return false;
-    AppendLabelDatabase(err);
+    AppendLabelDatabase(catalog, err);
     return true;
 }
 
 // One JSON object per catalog entry, in catalog order.
 int PrintCatalog(const ProgramFolders& folders, std::ostream& out, std::ostream& err)
 {
-    if (!LoadCatalog(folders, err))
+    Catalog catalog;
+    if (!LoadCatalog(folders, catalog, err))
         return kExitFailure;
-    for (const CatalogEntry& entry : g_sealCatalog) {
+    for (const CatalogEntry& entry : catalog.sheets) {
         JsonWriter json;
         if (!IsZolvi(entry) && IsLabelSheet(AsOrvanel(entry)))
             WriteLabelSheetJson(json, AsOrvanel(entry));
@@ -171,13 +175,14 @@ const std::string& OpenedSheetCode(const Design& design, const OpenDesignResult&
 bool OpenForCommand(const ProgramFolders& folders, const std::string& file, Design& design, OpenDesignResult& opened,
                     std::ostream& err)
 {
-    if (!LoadMakerSheets(folders, err))
+    Catalog catalog;
+    if (!LoadMakerSheets(folders, catalog, err))
         return false;
-    opened = OpenDesignFile(file, design);
-    if (!opened.ok || FindFormat(OpenedSheetCode(design, opened)) == g_sealCatalog.end()) {
-        AppendLabelDatabase(err);
+    opened = OpenDesignFile(file, catalog.sheets, design);
+    if (!opened.ok || FindFormat(catalog.sheets, OpenedSheetCode(design, opened)) == catalog.sheets.end()) {
+        AppendLabelDatabase(catalog, err);
         design = Design{};
-        opened = OpenDesignFile(file, design);
+        opened = OpenDesignFile(file, catalog.sheets, design);
     }
     if (!opened.ok)
         err << opened.error << '\n';
@@ -261,10 +266,11 @@ bool ParseExportOptions(const std::vector<std::string>& args, std::size_t first,
 bool NewDesignOnSheet(const ProgramFolders& folders, const std::string& name, Design& design, int& kind,
                       std::ostream& err)
 {
-    if (!LoadCatalog(folders, err))
+    Catalog catalog;
+    if (!LoadCatalog(folders, catalog, err))
         return false;
-    const auto entry = FindNamedSheet(g_sealCatalog, name);
-    if (entry == g_sealCatalog.end()) {
+    const auto entry = FindNamedSheet(catalog.sheets, name);
+    if (entry == catalog.sheets.end()) {
         err << "シート「" << name << "」が見つかりませんでした。\n";
         return false;
     }
@@ -313,7 +319,7 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
     std::vector<StickerPlace> overflowing;
     design.offsets = PrintOffsets{offsets.x(), offsets.y()};
     const std::string error =
-        ExportSheets(args[1], std::move(design), kind, breaks, overflowing, g_fontPool, ProgressLine(err));
+        ExportSheets(args[1], std::move(design), kind, breaks, overflowing, fonts.Fonts(), ProgressLine(err));
     if (!error.empty()) {
         err << error << '\n';
         return kExitFailure;

@@ -2,7 +2,6 @@
 #include "app/memory_policy.h"
 #include "app/qt_translations.h"
 #include "app/quillet_app.h"
-#include "render/font_pool.h"
 #include "res/app_icon.h"
 
 #include <QApplication>
@@ -48,7 +47,6 @@ int main(int argc, char** argv)
     // Desktops match the window to its menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmaro.Velmaro"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawAppIcon(kIconUnits))));
-    const FontPoolSession fonts;
     // Qt has taken its own options out of argv; the rest stay the bytes given, so a file name in
     // the locale's encoding that is not UTF-8 still names the file.
     const std::vector<std::string> wizardArgs(argv + 1, argv + argc);

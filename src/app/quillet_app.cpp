@@ -20,7 +20,7 @@ CQuilletApp::~CQuilletApp()
 
 void CQuilletApp::CreateWizard()
 {
-    m_wizard = std::make_unique<CQuilletDlg>();
+    m_wizard = std::make_unique<CQuilletDlg>(m_fonts);
     CQuilletDlg* sheet = m_wizard.get();
     const auto kept = std::make_shared<KeptPrinter>();
     m_pages.push_back(std::make_unique<CPageBeginningDlg>(sheet));
@@ -51,8 +51,8 @@ int CQuilletApp::InitInstance(const std::vector<std::string>& args)
         m_wizard->SetStartSheet(args[1]);
     else if (!args.empty())
         m_wizard->SetOpenPath(args.front());
-    if (!LoadProgramFormats(m_wizard->m_labelSheets)) {
-        ShowMessage(nullptr, MissingPathMessage(g_strDataDir));
+    if (!LoadProgramFormats(m_wizard->m_labelSheets, m_wizard->m_catalog)) {
+        ShowMessage(nullptr, MissingPathMessage(m_wizard->m_catalog.dataDir));
         return 0;
     }
     m_wizard->OnInitDialog();

@@ -1,7 +1,9 @@
 #pragma once
 // CQuilletApp: start-up. Builds the wizard and its ten pages in their fixed order, reads the
-// catalog and runs the wizard; the pages and the wizard are destroyed in reverse order after.
+// catalog and runs the wizard; the pages and the wizard are destroyed in reverse order after, and
+// the fonts the wizard drew with last.
 #include "app/quillet_dlg.h"
+#include "render/font_pool.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@ public:
     CWizardPageDlg* Page(int templateId) const;
 
 private:
+    CFontPool m_fonts;
     std::unique_ptr<CQuilletDlg> m_wizard;
     std::vector<std::unique_ptr<CWizardPageDlg>> m_pages;
 };

@@ -15,8 +15,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-CQuilletDlg::CQuilletDlg(QWidget* parent)
-    : CWizardSheetDlg(kIddWizard, parent), m_autosave(new CAutosave(this, Folders().userState / "recovery"))
+CQuilletDlg::CQuilletDlg(CFontPool& fonts, QWidget* parent)
+    : CWizardSheetDlg(kIddWizard, fonts, parent), m_autosave(new CAutosave(this, Folders().userState / "recovery"))
 {
 }
 

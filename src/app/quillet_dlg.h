@@ -9,7 +9,7 @@
 class CQuilletDlg : public CWizardSheetDlg {
     Q_OBJECT
 public:
-    explicit CQuilletDlg(QWidget* parent = nullptr);
+    explicit CQuilletDlg(CFontPool& fonts, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
     CAutosave& Autosave() { return *m_autosave; }

@@ -3,6 +3,7 @@
 #include "design/design_record.h"
 #include "design/design_value.h"
 #include "design/design_variant.h"
+#include "format/catalog.h"
 #include "format/format_blocks.h"
 
 #include <filesystem>
@@ -41,8 +42,10 @@ struct OpenDesignResult {
 
 // Reads the whole file into copies and only then replaces the settings, the other typeface, the
 // record of the file's kind with its further sheets and, for the older variants, the sheet code
-// of `design`. A file that is no design file, cannot be read or is damaged changes nothing.
-OpenDesignResult OpenDesignFile(const std::filesystem::path& path, Design& design);
+// of `design`. The file's sheets are matched in `catalog`. A file that is no design file, cannot be
+// read or is damaged changes nothing.
+OpenDesignResult OpenDesignFile(const std::filesystem::path& path, const SealCatalog& catalog, Design& design);
 // The same for bytes already read (the further sheets aside); `path` only names the file in
 // messages.
-OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, Design& design);
+OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, const SealCatalog& catalog,
+                                 Design& design);

@@ -17,6 +17,9 @@
 namespace {
 
 struct DesignFileContents {
+    explicit DesignFileContents(const SealCatalog& sheets) : catalog(sheets) {}
+
+    const SealCatalog& catalog;  // the sheets the file's codes are looked up in
     DesignVariant variant = DesignVariant::Orvanel;
     SettingValues settings{};
     std::string otherFace;
@@ -33,10 +36,10 @@ constexpr int kOtherJapaneseFace = 2;
 
 // The catalog entry of `code` when it is of the wanted kind.
 template <typename Record>
-const Record* FindSheet(const std::string& code)
+const Record* FindSheet(const SealCatalog& catalog, const std::string& code)
 {
-    const auto entry = FindFormat(code);
-    if (entry == g_sealCatalog.end())
+    const auto entry = FindFormat(catalog, code);
+    if (entry == catalog.end())
         return nullptr;
     return std::get_if<Record>(&*entry);
 }
@@ -66,12 +69,12 @@ bool ReadOrvanelPart(const std::string& bytes, std::size_t& pos, DesignFileConte
     // A label sheet needs nothing of the catalog, whose template may have changed or gone: the
     // file holds its labels, paper and shape. The template is still named when it is there.
     if (IsLabelSheet(record)) {
-        const CSealData2* sheet = FindSheet<CSealData2>(record.m_strCode);
+        const CSealData2* sheet = FindSheet<CSealData2>(c.catalog, record.m_strCode);
         if (sheet && sheet->m_label)
             record.m_label = sheet->m_label;
         else
             c.labelFromFile = cp932::ToUtf8(record.m_strFindCode);
-    } else if (!FindSheet<CSealData2>(record.m_strCode)) {
+    } else if (!FindSheet<CSealData2>(c.catalog, record.m_strCode)) {
         c.missingSheet = cp932::ToUtf8(record.m_strFindCode);
     }
     c.orvanel = std::move(record);
@@ -85,7 +88,7 @@ bool ReadZolviPart(const std::string& bytes, std::size_t& pos, DesignFileContent
     if (!ReadDesign(bytes, pos, record, true))
         return false;
     record.m_nKind = static_cast<std::uint8_t>(bytes[0]) == kZolviKind5Flag ? 5 : 4;
-    if (!FindSheet<CSealData3>(record.m_strCode))
+    if (!FindSheet<CSealData3>(c.catalog, record.m_strCode))
         c.missingSheet = cp932::ToUtf8(record.m_strFindCode);
     c.zolvi = std::move(record);
     c.designKind = kKindZolvi;
@@ -99,7 +102,7 @@ bool ReadOldOrvanelPart(const std::string& bytes, std::size_t& pos, DesignFileCo
     if (!ReadDesign(bytes, pos, record, false))
         return false;
     c.curCode = record.m_strCode;
-    if (const CSealData2* sheet = FindSheet<CSealData2>(record.m_strCode)) {
+    if (const CSealData2* sheet = FindSheet<CSealData2>(c.catalog, record.m_strCode)) {
         record.m_nOutlineRound = sheet->m_nOutlineRound;
         record.m_nOutlinePen = sheet->m_nOutlinePen;
         c.designKind = kKindOrvanel;
@@ -129,7 +132,7 @@ bool ReadOldZolviPart(const std::string& bytes, std::size_t& pos, DesignFileCont
     if (!ReadDesign(bytes, pos, record, false))
         return false;
     c.curCode = record.m_strCode;
-    if (const CSealData3* sheet = FindSheet<CSealData3>(record.m_strCode)) {
+    if (const CSealData3* sheet = FindSheet<CSealData3>(c.catalog, record.m_strCode)) {
         TakeFromSheet(record, *sheet);
         c.designKind = kKindZolvi;
     }
@@ -144,7 +147,7 @@ bool ReadFirstVersionPart(const std::string& bytes, std::size_t& pos, DesignFile
     if (c.settings[kJapaneseFaceSetting] == kOtherJapaneseFace)
         c.settings[kJapaneseFaceSetting] = 0;
     c.curCode = FirstVersionCode(c.settings[0]);
-    const CSealData3* sheet = FindSheet<CSealData3>(*c.curCode);
+    const CSealData3* sheet = FindSheet<CSealData3>(c.catalog, *c.curCode);
     if (!sheet)
         return true;
     CSealData3 record;
@@ -201,12 +204,13 @@ OpenDesignResult Failure(std::string message)
 
 }  // namespace
 
-OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, Design& design)
+OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& path, const SealCatalog& catalog,
+                                 Design& design)
 {
     const std::optional<DesignVariant> variant = RecogniseVariant(bytes);
     if (!variant)
         return Failure(NotDesignFileMessage());
-    DesignFileContents contents;
+    DesignFileContents contents(catalog);
     contents.variant = *variant;
     contents.otherFace = design.otherFace;
     std::size_t pos = MagicLength(*variant);
@@ -226,7 +230,7 @@ OpenDesignResult OpenDesignBytes(const std::string& bytes, const std::string& pa
     return result;
 }
 
-OpenDesignResult OpenDesignFile(const std::filesystem::path& path, Design& design)
+OpenDesignResult OpenDesignFile(const std::filesystem::path& path, const SealCatalog& catalog, Design& design)
 {
     const std::string shown = path.string();
     errno = 0;
@@ -238,7 +242,7 @@ OpenDesignResult OpenDesignFile(const std::filesystem::path& path, Design& desig
             return Failure(NotDesignFileMessage());
         return Failure(ReadErrorMessage(shown, error != 0 ? error : EIO));
     }
-    OpenDesignResult result = OpenDesignBytes(*bytes, shown, design);
+    OpenDesignResult result = OpenDesignBytes(*bytes, shown, catalog, design);
     if (result.ok && !OpenCompanion(path, *bytes, design, result.designKind))
         result.warning = UnreadSheetsMessage(CompanionPath(path).string());
     return result;

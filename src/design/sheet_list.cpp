@@ -94,11 +94,11 @@ SheetChoice ChoiceOf(const SheetListItem& row)
     return {kKindZolvi, kZolviLayout, SheetFamily(row.m_nSheetId)};
 }
 
-SealCatalog::const_iterator FindRowFormat(const SheetListItem& row)
+SealCatalog::const_iterator FindRowFormat(const SealCatalog& catalog, const SheetListItem& row)
 {
     const bool zolvi = !IsOrvanelRow(row);
-    for (auto it = g_sealCatalog.begin(); it != g_sealCatalog.end(); ++it)
+    for (auto it = catalog.begin(); it != catalog.end(); ++it)
         if (CodeOf(*it) == row.m_strCode && IsZolvi(*it) == zolvi)
             return it;
-    return g_sealCatalog.end();
+    return catalog.end();
 }

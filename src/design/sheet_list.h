@@ -48,4 +48,4 @@ SheetChoice ChoiceOf(const SheetListItem& row);
 // The catalog entry a row stands for: the first with the row's code and of the row's kind, so
 // that two entries sharing a code choose the one listed first; end() when the catalog no longer
 // holds it.
-SealCatalog::const_iterator FindRowFormat(const SheetListItem& row);
+SealCatalog::const_iterator FindRowFormat(const SealCatalog& catalog, const SheetListItem& row);

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-SealCatalog g_sealCatalog;
-
 const std::string& CodeOf(const CatalogEntry& entry)
 {
     return std::visit([](const auto& record) -> const std::string& { return record.m_strCode; }, entry);
 }
 
-SealCatalog::const_iterator FindFormat(const std::string& code)
+SealCatalog::const_iterator FindFormat(const SealCatalog& catalog, const std::string& code)
 {
-    return std::find_if(g_sealCatalog.cbegin(), g_sealCatalog.cend(),
+    return std::find_if(catalog.cbegin(), catalog.cend(),
                         [&code](const CatalogEntry& entry) { return CodeOf(entry) == code; });
 }
 
@@ -20,8 +18,6 @@ bool IsZolvi(const CatalogEntry& entry) { return entry.index() == 1; }
 const CSealData2& AsOrvanel(const CatalogEntry& entry) { return std::get<CSealData2>(entry); }
 
 const CSealData3& AsZolvi(const CatalogEntry& entry) { return std::get<CSealData3>(entry); }
-
-void ClearCatalog() { g_sealCatalog.clear(); }
 
 bool IsSheetCode(const std::string& code)
 {

@@ -4,11 +4,8 @@
 #include "platform/file_bytes.h"
 
 #include <algorithm>
-#include <map>
 #include <system_error>
 #include <vector>
-
-std::string g_strDataDir;
 
 namespace {
 
@@ -45,13 +42,6 @@ std::vector<std::filesystem::path> SheetFoldersByName(const std::filesystem::pat
     return folders;
 }
 
-// Where each code's format was read from; the first sheet with a code is the one lookups find.
-std::map<std::string, std::filesystem::path>& SheetFolders()
-{
-    static std::map<std::string, std::filesystem::path> folders;
-    return folders;
-}
-
 struct FoundSheet {
     CatalogEntry entry;
     std::filesystem::path folder;
@@ -67,32 +57,32 @@ std::vector<FoundSheet> ReadSheets(const std::filesystem::path& dataDir)
     return sheets;
 }
 
-void AppendSheet(FoundSheet&& sheet)
+void AppendSheet(FoundSheet&& sheet, Catalog& catalog)
 {
-    SheetFolders().emplace(CodeOf(sheet.entry), sheet.folder);
-    g_sealCatalog.push_back(std::move(sheet.entry));
+    catalog.folders.emplace(CodeOf(sheet.entry), sheet.folder);
+    catalog.sheets.push_back(std::move(sheet.entry));
 }
 
-void AddUserSheet(FoundSheet&& sheet)
+void AddUserSheet(FoundSheet&& sheet, Catalog& catalog)
 {
     const std::string code = CodeOf(sheet.entry);
-    const auto same = FindFormat(code);
-    if (same == g_sealCatalog.end()) {
-        AppendSheet(std::move(sheet));
+    const auto same = FindFormat(catalog.sheets, code);
+    if (same == catalog.sheets.end()) {
+        AppendSheet(std::move(sheet), catalog);
         return;
     }
-    g_sealCatalog[static_cast<std::size_t>(same - g_sealCatalog.cbegin())] = std::move(sheet.entry);
-    SheetFolders()[code] = sheet.folder;
+    catalog.sheets[static_cast<std::size_t>(same - catalog.sheets.cbegin())] = std::move(sheet.entry);
+    catalog.folders[code] = sheet.folder;
 }
 
 }  // namespace
 
 std::string MissingPathMessage(const std::string& path) { return path + "が存在しません"; }
 
-std::filesystem::path SheetFolder(const std::string& code)
+std::filesystem::path SheetFolder(const Catalog& catalog, const std::string& code)
 {
-    const auto found = SheetFolders().find(code);
-    return found != SheetFolders().end() ? found->second : std::filesystem::path(g_strDataDir) / code;
+    const auto found = catalog.folders.find(code);
+    return found != catalog.folders.end() ? found->second : std::filesystem::path(catalog.dataDir) / code;
 }
 
 std::optional<CatalogEntry> ReadFormatFile(const std::filesystem::path& file)
@@ -106,24 +96,24 @@ std::optional<CatalogEntry> ReadFormatFile(const std::filesystem::path& file)
     return entry;
 }
 
-bool LoadFormats(const std::filesystem::path& programFolder)
+bool LoadFormats(const std::filesystem::path& programFolder, Catalog& catalog)
 {
     const std::filesystem::path dataDir = programFolder / kSheetsFolderName;
-    g_strDataDir = dataDir.string();
-    SheetFolders().clear();
+    catalog = Catalog{};
+    catalog.dataDir = dataDir.string();
     std::error_code ec;
     if (!std::filesystem::is_directory(dataDir, ec))
         return false;
     for (FoundSheet& sheet : ReadSheets(dataDir))
-        AppendSheet(std::move(sheet));
+        AppendSheet(std::move(sheet), catalog);
     return true;
 }
 
-bool LoadFormats(const std::filesystem::path& programFolder, const std::filesystem::path& userFolder)
+bool LoadFormats(const std::filesystem::path& programFolder, const std::filesystem::path& userFolder, Catalog& catalog)
 {
-    if (!LoadFormats(programFolder))
+    if (!LoadFormats(programFolder, catalog))
         return false;
     for (FoundSheet& sheet : ReadSheets(userFolder / kSheetsFolderName))
-        AddUserSheet(std::move(sheet));
+        AddUserSheet(std::move(sheet), catalog);
     return true;
 }

@@ -2,19 +2,23 @@
 
 #include "format/load_formats.h"
 #include "wizard/message_box.h"
+#include "wizard/wizard_page.h"
+#include "wizard/wizard_sheet.h"
 
 #include <filesystem>
 
-bool DataFolderExists()
+bool DataFolderExists(const Catalog& catalog)
 {
     std::error_code ignored;
-    return std::filesystem::is_directory(std::filesystem::u8path(g_strDataDir), ignored);
+    return std::filesystem::is_directory(std::filesystem::u8path(catalog.dataDir), ignored);
 }
 
-bool DataFolderPresent(QWidget* owner)
+bool DataFolderPresent(const Catalog& catalog, QWidget* owner)
 {
-    if (DataFolderExists())
+    if (DataFolderExists(catalog))
         return true;
-    ShowMessage(owner, MissingPathMessage(g_strDataDir));
+    ShowMessage(owner, MissingPathMessage(catalog.dataDir));
     return false;
 }
+
+bool DataFolderPresent(CWizardPageDlg* page) { return DataFolderPresent(page->m_pSheet->m_catalog, page); }

@@ -53,16 +53,17 @@ void OnOpenDesign(CWizardPageDlg* page)
 
 bool OpenDesignPath(CWizardPageDlg* page, const std::filesystem::path& path)
 {
-    TakeLabelSheets(page->m_pSheet->m_labelSheets);
-    const OpenDesignResult result = OpenDesignFile(path, page->m_pSheet->m_design);
+    CWizardSheetDlg* sheet = page->m_pSheet;
+    TakeLabelSheets(sheet->m_labelSheets, sheet->m_catalog.sheets);
+    const OpenDesignResult result = OpenDesignFile(path, sheet->m_catalog.sheets, sheet->m_design);
     if (!result.ok) {
         ShowMessage(page, result.error);
         return false;
     }
-    CWizardSheetDlg* sheet = page->m_pSheet;
     if (result.designKind != kKindNone) {
         sheet->m_nKind = result.designKind;
-        PinSheetMap(sheet->m_sheetMap, CurrentDesign(sheet->m_design, sheet->m_nKind).sheet.m_strCode);
+        PinSheetMap(sheet->m_sheetMap, sheet->m_catalog,
+                    CurrentDesign(sheet->m_design, sheet->m_nKind).sheet.m_strCode);
     }
     sheet->History().Reset(sheet->m_nKind);
     sheet->m_designFile = path;

@@ -15,7 +15,7 @@ DesignOfKind CurrentDesign(Design& design, int kind)
 
 void LayOutDesign(CWizardSheetDlg& wizard, int kind)
 {
-    LayOutDesign(wizard.m_design, kind, UserLineBreaks(), g_fontPool, &wizard.LayoutsOf(kind));
+    LayOutDesign(wizard.m_design, kind, UserLineBreaks(), wizard.Fonts(), &wizard.LayoutsOf(kind));
 }
 
 bool AnyOverflow(const Design& design, int kind)

@@ -14,6 +14,7 @@
 #include "render/typefaces.h"
 #include "res/look.h"
 #include "res/resource_ids.h"
+#include "wizard/wizard_sheet.h"
 
 #include <QCheckBox>
 
@@ -161,8 +162,8 @@ void CFontStepPage::ShowTypefaceChoice()
     const int current = CurrentFaceButton(TheDesign().settings);
     ShowFaceChosen(current);
     if (current == kIdcOtherFace) {
-        g_fontPool.CreateOther(TheDesign().otherFace);
-        TellMissingFonts(this);
+        m_pSheet->Fonts().CreateOther(TheDesign().otherFace);
+        TellMissingFonts(m_pSheet->Fonts(), this);
     }
 }
 
@@ -196,7 +197,7 @@ void CFontStepPage::OnOtherFace()
 {
     const int before = CurrentFaceButton(TheDesign().settings);
     ShowFaceChosen(kIdcOtherFace);
-    CDlgOthers dialog(this, TheDesign().otherFace, m_bOrvanel);
+    CDlgOthers dialog(this, TheDesign().otherFace, m_pSheet->Fonts(), m_bOrvanel);
     if (dialog.exec() == 1) {
         ChooseOtherFace(TheDesign().settings);
     } else if (before != kIdcOtherFace && before != 0) {

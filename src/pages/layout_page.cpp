@@ -97,8 +97,8 @@ void CLayoutPage::OnSetActive()
     Sample()->LoadPicture(m_nCanvas);
     Sample()->setAccessibleName(QStringLiteral("仕上がり例"));
     if (FontsWanted()) {
-        g_fontPool.Create();
-        TellMissingFonts(this);
+        m_pSheet->Fonts().Create();
+        TellMissingFonts(m_pSheet->Fonts(), this);
     }
     ShowFrameControls();
     ShowKinsokuChoice(ControlAs<QCheckBox>(kIdcKinsoku));
@@ -165,10 +165,7 @@ CPage200Dlg::CPage200Dlg(CWizardSheetDlg* sheet)
 
 SealDataCommon& CPage200Dlg::Sheet() const { return TheDesign().orvanel; }
 
-bool CPage200Dlg::FontsWanted() const
-{
-    return !g_fontPool.m_bCreated || !g_fontPool.m_bAllSizes;
-}
+bool CPage200Dlg::FontsWanted() const { return !m_pSheet->Fonts().m_bCreated || !m_pSheet->Fonts().m_bAllSizes; }
 
 void CPage200Dlg::ShowFrameControls()
 {
@@ -189,10 +186,7 @@ bool CPage2000Dlg::OnInitDialog()
 
 SealDataCommon& CPage2000Dlg::Sheet() const { return TheDesign().zolvi; }
 
-bool CPage2000Dlg::FontsWanted() const
-{
-    return !g_fontPool.m_bCreated || g_fontPool.m_bAllSizes;
-}
+bool CPage2000Dlg::FontsWanted() const { return !m_pSheet->Fonts().m_bCreated || m_pSheet->Fonts().m_bAllSizes; }
 
 void CPage2000Dlg::ShowFrameControls()
 {

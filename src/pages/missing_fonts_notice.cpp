@@ -6,12 +6,12 @@
 #include <set>
 #include <string>
 
-void TellMissingFonts(QWidget* owner)
+void TellMissingFonts(const CFontPool& fonts, QWidget* owner)
 {
     // The pool is loaded again on every visit of the layout page; a font is named once.
     static std::set<std::string> told;
     std::string text;
-    for (const MissingFont& missing : MissingPoolFonts(g_fontPool)) {
+    for (const MissingFont& missing : MissingPoolFonts(fonts)) {
         const std::string message = MissingFontMessage(missing);
         if (told.insert(message).second)
             text += (text.empty() ? "" : "\n\n") + message;

@@ -16,8 +16,8 @@ constexpr int kPixels = 16;
 const char kSampleText[] = "サンプル書体あいABｱｲ";
 }  // namespace
 
-CDlgOthers::CDlgOthers(QWidget* page, std::string& otherFace, bool orvanel)
-    : CTemplateDialog(kIddOtherFaces, page), m_pPage(page), m_otherFace(otherFace), m_bOrvanel(orvanel)
+CDlgOthers::CDlgOthers(QWidget* page, std::string& otherFace, CFontPool& fonts, bool orvanel)
+    : CTemplateDialog(kIddOtherFaces, page), m_pPage(page), m_otherFace(otherFace), m_fonts(fonts), m_bOrvanel(orvanel)
 {
     SetLabel(kIdcFaceCaption, QStringLiteral("★書体の種類を選んでください"),
              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
@@ -71,7 +71,7 @@ void CDlgOthers::OnOk()
 {
     m_strChosen = ControlAs<QComboBox>(kIdcFaceList)->currentText();
     m_otherFace = cp932::FromUtf8(m_strChosen.toStdString());
-    g_fontPool.CreateOther(m_otherFace);
+    m_fonts.CreateOther(m_otherFace);
     const QString sampleName = QString::number(m_bOrvanel ? kIdcSample : kIdcZolviFontSample);
     if (QWidget* sample = m_pPage ? m_pPage->findChild<QWidget*>(sampleName) : nullptr)
         sample->update();

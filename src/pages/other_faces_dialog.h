@@ -7,12 +7,15 @@
 
 #include <string>
 
+class CFontPool;
+
 class CDlgOthers : public CTemplateDialog {
     Q_OBJECT
 public:
-    // `otherFace`: the design's other typeface (code page 932), which OK replaces. `orvanel`:
-    // opened from the Orvanel font page (whose sample shows the face), else from the Zolvi one.
-    CDlgOthers(QWidget* page, std::string& otherFace, bool orvanel);
+    // `otherFace`: the design's other typeface (code page 932), which OK replaces and has `fonts`
+    // load. `orvanel`: opened from the Orvanel font page (whose sample shows the face), else from
+    // the Zolvi one.
+    CDlgOthers(QWidget* page, std::string& otherFace, CFontPool& fonts, bool orvanel);
 
     // Offers `faces`; selects the design's other typeface when it is among them, else the first.
     void FillFaces(const QStringList& faces);
@@ -26,6 +29,7 @@ private:
 
     QWidget* m_pPage;
     std::string& m_otherFace;
+    CFontPool& m_fonts;
     bool m_bOrvanel;
     QString m_strChosen;
 };

@@ -27,8 +27,10 @@ constexpr int kCloseButtonPixels = 12;
 }  // namespace
 
 CModelessPreviewDlg::CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, Design& design,
+                                         const Catalog& catalog, const CFontPool& fonts,
                                          std::function<void()> focusEdit)
-    : QDialog(page), m_nKind(kind), m_design(design), m_focusEdit(std::move(focusEdit))
+    : QDialog(page), m_nKind(kind), m_design(design), m_catalog(catalog), m_fonts(fonts),
+      m_focusEdit(std::move(focusEdit))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -51,7 +53,7 @@ CModelessPreviewDlg::CModelessPreviewDlg(int templateId, int pictureId, int kind
         }
     }
     if (m_picture) {
-        SetWholeSheetView(*m_picture, m_design, m_nKind);
+        SetWholeSheetView(*m_picture, m_design, m_nKind, m_fonts);
         m_picture->SetDisplayFlag(true);
     }
     setFixedSize(size());
@@ -66,14 +68,15 @@ CModelessPreviewDlg::~CModelessPreviewDlg() { DropLayout(); }
 
 void CModelessPreviewDlg::Refresh()
 {
-    if (!DataFolderExists()) {
-        QMessageBox::warning(this, QStringLiteral("Velmaro"), QString::fromStdString(MissingPathMessage(g_strDataDir)));
+    if (!DataFolderExists(m_catalog)) {
+        QMessageBox::warning(this, QStringLiteral("Velmaro"),
+                             QString::fromStdString(MissingPathMessage(m_catalog.dataDir)));
         return;
     }
     if (!m_picture)
         return;
     m_picture->LoadPicture(SheetCanvasPicture(m_design, m_nKind));
-    LayOutDesign(m_design, m_nKind, UserLineBreaks(), g_fontPool);
+    LayOutDesign(m_design, m_nKind, UserLineBreaks(), m_fonts);
     m_picture->update();
 }
 
@@ -92,12 +95,16 @@ void CModelessPreviewDlg::closeEvent(QCloseEvent* event)
         m_focusEdit();
 }
 
-CModelessPreview400Dlg::CModelessPreview400Dlg(QWidget* page, Design& design, std::function<void()> focusEdit)
-    : CModelessPreviewDlg(kIddOrvanelPreview, kIdcOrvanelSheet, kKindOrvanel, page, design, std::move(focusEdit))
+CModelessPreview400Dlg::CModelessPreview400Dlg(QWidget* page, Design& design, const Catalog& catalog,
+                                               const CFontPool& fonts, std::function<void()> focusEdit)
+    : CModelessPreviewDlg(kIddOrvanelPreview, kIdcOrvanelSheet, kKindOrvanel, page, design, catalog, fonts,
+                          std::move(focusEdit))
 {
 }
 
-CModelessPreview4000Dlg::CModelessPreview4000Dlg(QWidget* page, Design& design, std::function<void()> focusEdit)
-    : CModelessPreviewDlg(kIddZolviPreview, kIdcZolviSheet, kKindZolvi, page, design, std::move(focusEdit))
+CModelessPreview4000Dlg::CModelessPreview4000Dlg(QWidget* page, Design& design, const Catalog& catalog,
+                                                 const CFontPool& fonts, std::function<void()> focusEdit)
+    : CModelessPreviewDlg(kIddZolviPreview, kIdcZolviSheet, kKindZolvi, page, design, catalog, fonts,
+                          std::move(focusEdit))
 {
 }

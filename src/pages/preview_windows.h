@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class CFontPool;
 class CLayoutFontStatic;
+struct Catalog;
 struct Design;
 
 class CModelessPreviewDlg : public QDialog {
@@ -19,10 +21,11 @@ signals:
     void closedByUser();
 
 protected:
-    // Shows the sheet of `kind` of `design`. On closing, `focusEdit` gives the keyboard focus back to
-    // the page's edit of the current sticker (or sticker part).
-    CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, Design& design,
-                        std::function<void()> focusEdit);
+    // Shows the sheet of `kind` of `design`, drawn with `fonts`; `catalog` names the data folder the
+    // sheet's pictures come from. On closing, `focusEdit` gives the keyboard focus back to the
+    // page's edit of the current sticker (or sticker part).
+    CModelessPreviewDlg(int templateId, int pictureId, int kind, QWidget* page, Design& design, const Catalog& catalog,
+                        const CFontPool& fonts, std::function<void()> focusEdit);
     ~CModelessPreviewDlg() override;
     void closeEvent(QCloseEvent* event) override;
     // Drops the layout results of the design of this window's kind.
@@ -30,6 +33,8 @@ protected:
 
     int m_nKind;
     Design& m_design;
+    const Catalog& m_catalog;
+    const CFontPool& m_fonts;
     CLayoutFontStatic* m_picture = nullptr;
 
 private:
@@ -40,12 +45,14 @@ private:
 class CModelessPreview400Dlg : public CModelessPreviewDlg {
     Q_OBJECT
 public:
-    CModelessPreview400Dlg(QWidget* page, Design& design, std::function<void()> focusEdit = {});
+    CModelessPreview400Dlg(QWidget* page, Design& design, const Catalog& catalog, const CFontPool& fonts,
+                           std::function<void()> focusEdit = {});
 };
 
 // Zolvi sheets.
 class CModelessPreview4000Dlg : public CModelessPreviewDlg {
     Q_OBJECT
 public:
-    CModelessPreview4000Dlg(QWidget* page, Design& design, std::function<void()> focusEdit = {});
+    CModelessPreview4000Dlg(QWidget* page, Design& design, const Catalog& catalog, const CFontPool& fonts,
+                            std::function<void()> focusEdit = {});
 };

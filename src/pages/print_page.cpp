@@ -107,7 +107,7 @@ bool CPrintStepPage::OnInitDialog()
 {
     CDesignStepPage::OnInitDialog();
     auto* sheetPicture = ControlAs<CLayoutFontStatic>(SheetPictureId(m_nDesignKind));
-    SetWholeSheetView(*sheetPicture, TheDesign(), m_nDesignKind);
+    SetWholeSheetView(*sheetPicture, TheDesign(), m_nDesignKind, m_pSheet->Fonts());
     sheetPicture->SetDisplayFlag(true);
     Control(SheetPictureId(m_nDesignKind))->setAccessibleName(QStringLiteral("シールのプリントイメージ"));
     const QRgb cream = PageColour().rgb();
@@ -261,7 +261,7 @@ void CPrintStepPage::EnableOutput()
     // The shown sheet's own sticker is named; other sheets are checked when printing.
     const int shown = ShownSheet(TheDesign(), m_nDesignKind);
     const std::optional<OverflowPlace> over =
-        enabled ? std::nullopt : FindOverflow(TheDesign(), m_nDesignKind, SheetList{shown});
+        enabled ? std::nullopt : FindOverflow(TheDesign(), m_nDesignKind, SheetList{shown}, m_pSheet->Fonts());
     Control(kIdcPrint)->setToolTip(over ? OverflowMessage(*over) : QString());
     // The footer tells why the buttons are grey instead of promising what they cannot do.
     if (auto* footer = ControlAs<CImageFontStatic>(kIdcFooter))
@@ -272,7 +272,7 @@ void CPrintStepPage::OnPrint()
 {
     TakeOffset(true);
     TakeOffset(false);
-    PrintSheet(this, m_kept->Printer(), m_kept->ownPaper, TheDesign(), m_nDesignKind,
+    PrintSheet(this, m_kept->Printer(), m_kept->ownPaper, TheDesign(), m_nDesignKind, m_pSheet->Fonts(),
                PrintJobTitle(m_pSheet->m_designFile));
     if (m_nDesignKind == kKindOrvanel && !DataFolderPresent(this))
         return;

@@ -182,7 +182,7 @@ private:
 }  // namespace
 
 bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, const Design& design, int kind,
-                const QString& jobTitle)
+                const CFontPool& fonts, const QString& jobTitle)
 {
     if (kind != kKindOrvanel && kind != kKindZolvi)
         return false;
@@ -225,12 +225,12 @@ bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, const Design
     const SheetList sheets = ChosenSheets(chosen, design, kind);
     if (sheets.empty())
         return false;
-    if (const std::optional<OverflowPlace> over = FindOverflow(design, kind, sheets)) {
+    if (const std::optional<OverflowPlace> over = FindOverflow(design, kind, sheets, fonts)) {
         QMessageBox::warning(parent, QStringLiteral("Velmaro"), OverflowMessage(*over));
         return false;
     }
     printer.setDocName(jobTitle);
-    return PrintSheetsOn(printer, design, kind, sheets);
+    return PrintSheetsOn(printer, design, kind, sheets, fonts);
 }
 
 QString PrintJobTitle(const std::filesystem::path& file)

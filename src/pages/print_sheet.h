@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+class CFontPool;
 class QPrinter;
 class QWidget;
 struct Design;
@@ -33,4 +34,4 @@ QString PrintJobTitle(const std::filesystem::path& designFile);
 // printed on only after the user confirms it. Cancel prints nothing and leaves the printer's settings as they were.
 // Returns whether a page was printed.
 bool PrintSheet(QWidget* parent, QPrinter& printer, bool& ownPaper, const Design& design, int kind,
-                const QString& jobTitle);
+                const CFontPool& fonts, const QString& jobTitle);

@@ -15,14 +15,14 @@ namespace {
 
 // Lays out each of `sheets` of `design` in turn, on a copy, so the sheet shown stays; `visit`
 // returns false to stop.
-bool EachSheet(Design design, int kind, const SheetList& sheets, const SheetVisit& visit)
+bool EachSheet(Design design, int kind, const SheetList& sheets, const CFontPool& fonts, const SheetVisit& visit)
 {
-    return EachLaidOutSheet(std::move(design), kind, sheets, UserLineBreaks(), g_fontPool, nullptr, visit);
+    return EachLaidOutSheet(std::move(design), kind, sheets, UserLineBreaks(), fonts, nullptr, visit);
 }
 
 }  // namespace
 
-bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const SheetList& sheets)
+bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const SheetList& sheets, const CFontPool& fonts)
 {
     printer.setFullPage(false);
     QPainter painter;
@@ -30,19 +30,20 @@ bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const Shee
         return false;
     const PrintDevice device = PrintDeviceFor(printer.pageLayout(), printer.resolution());
     std::size_t page = 0;
-    const bool printed = EachSheet(design, kind, sheets, [&](const Design& laidOut, int) {
+    const bool printed = EachSheet(design, kind, sheets, fonts, [&](const Design& laidOut, int) {
         if (page++ > 0 && !printer.newPage())
             return false;
-        PaintDesignPage(painter, device, laidOut, kind, g_fontPool);
+        PaintDesignPage(painter, device, laidOut, kind, fonts);
         return true;
     });
     return painter.end() && printed;
 }
 
-std::optional<OverflowPlace> FindOverflow(const Design& design, int kind, const SheetList& sheets)
+std::optional<OverflowPlace> FindOverflow(const Design& design, int kind, const SheetList& sheets,
+                                          const CFontPool& fonts)
 {
     std::optional<OverflowPlace> found;
-    EachSheet(design, kind, sheets, [&](const Design& laidOut, int sheet) {
+    EachSheet(design, kind, sheets, fonts, [&](const Design& laidOut, int sheet) {
         const std::vector<SealPiece>& pieces = *PiecesIn(laidOut, kind);
         const auto over =
             std::find_if(pieces.begin(), pieces.end(), [](const SealPiece& piece) { return piece.Overflows(); });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class CFontPool;
 class QPrinter;
 struct Design;
 
@@ -18,13 +19,15 @@ struct OverflowPlace {
     int sticker = 0;  // 1-based, as the sheet map numbers it
 };
 
-// Lays out each of `sheets` of `design` and prints it on a page of its own on `printer` as it is
-// set up, with the design's print offsets (0.01 mm). The sheets are laid out on a copy: `design`
-// is left as it is.
-bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const SheetList& sheets);
+// Lays out each of `sheets` of `design` with `fonts` and prints it on a page of its own on
+// `printer` as it is set up, with the design's print offsets (0.01 mm). The sheets are laid out on
+// a copy: `design` is left as it is.
+bool PrintSheetsOn(QPrinter& printer, const Design& design, int kind, const SheetList& sheets, const CFontPool& fonts);
 
-// The first sticker of `sheets` whose text does not fit, laying each sheet out to find it.
-std::optional<OverflowPlace> FindOverflow(const Design& design, int kind, const SheetList& sheets);
+// The first sticker of `sheets` whose text does not fit, laying each sheet out with `fonts` to
+// find it.
+std::optional<OverflowPlace> FindOverflow(const Design& design, int kind, const SheetList& sheets,
+                                          const CFontPool& fonts);
 // "シート2のシール5の文字が…": why the design cannot be printed yet.
 QString OverflowMessage(const OverflowPlace& place);
 

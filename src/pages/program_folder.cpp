@@ -72,20 +72,20 @@ void SetProgramFolder(const std::filesystem::path& folder)
     MutableFolders().programData = folder;
 }
 
-bool LoadProgramFormats(PendingLabelDatabase& labelSheets)
+bool LoadProgramFormats(PendingLabelDatabase& labelSheets, Catalog& catalog)
 {
-    if (!LoadFormats(Folders().programData, Folders().userData))
+    if (!LoadFormats(Folders().programData, Folders().userData, catalog))
         return false;
     labelSheets.Start(std::cerr);
     return true;
 }
 
-bool TakeLabelSheets(PendingLabelDatabase& labelSheets)
+bool TakeLabelSheets(PendingLabelDatabase& labelSheets, SealCatalog& catalog)
 {
     std::optional<LabelDatabase> read = labelSheets.Take();
     if (!read)
         return false;
-    AppendLabelSheets(read->sheets, g_sealCatalog);
+    AppendLabelSheets(read->sheets, catalog);
     return true;
 }
 

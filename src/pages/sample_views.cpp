@@ -6,6 +6,7 @@
 #include "res/resource_ids.h"
 #include "text/line_break_setting.h"
 #include "wizard/wizard_page.h"
+#include "wizard/wizard_sheet.h"
 
 namespace {
 
@@ -25,24 +26,23 @@ void SetViewOf(CWizardPageDlg& page, int controlId, LayoutView view)
 void SetSampleViews(CWizardPageDlg& page)
 {
     Design& design = page.TheDesign();
+    const CFontPool& fonts = page.m_pSheet->Fonts();
     SetViewOf(page, kIdcSample,
-              {[&design](QPainter& painter, const ViewFrame& view) {
+              {[&design, &fonts](QPainter& painter, const ViewFrame& view) {
                    // Showing the Orvanel sample has always set the sheet type back to the first family.
                    design.settings[kSettingSheetType] = 137;
-                   DrawOrvanelSample(painter, FrameOf(view), design.orvanel, LookOf(design), UserLineBreaks(),
-                                     g_fontPool);
+                   DrawOrvanelSample(painter, FrameOf(view), design.orvanel, LookOf(design), UserLineBreaks(), fonts);
                },
                ViewCopy::Direct});
     SetViewOf(page, kIdcZolviLayoutSample,
-              {[&design](QPainter& painter, const ViewFrame& view) {
+              {[&design, &fonts](QPainter& painter, const ViewFrame& view) {
                    DrawZolviSample(painter, FrameOf(view), design.zolvi, LookOf(design), false, UserLineBreaks(),
-                                   g_fontPool);
+                                   fonts);
                },
                ViewCopy::Direct});
     SetViewOf(page, kIdcZolviFontSample,
-              {[&design](QPainter& painter, const ViewFrame& view) {
-                   DrawZolviSample(painter, FrameOf(view), design.zolvi, LookOf(design), true, UserLineBreaks(),
-                                   g_fontPool);
+              {[&design, &fonts](QPainter& painter, const ViewFrame& view) {
+                   DrawZolviSample(painter, FrameOf(view), design.zolvi, LookOf(design), true, UserLineBreaks(), fonts);
                },
                ViewCopy::Direct});
 }

@@ -96,8 +96,9 @@ void CPage10Dlg::FillList()
 {
     ControlAs<CLayoutFontStatic>(kIdcSheetPicture)->LoadPicture(0);
     m_allRows.clear();
-    m_allRows.reserve(g_sealCatalog.size());
-    for (const CatalogEntry& entry : g_sealCatalog)
+    const SealCatalog& catalog = m_pSheet->m_catalog.sheets;
+    m_allRows.reserve(catalog.size());
+    for (const CatalogEntry& entry : catalog)
         m_allRows.push_back(MakeSheetListItem(entry));
     ShowFoundRows();
 }
@@ -130,7 +131,7 @@ bool CPage10Dlg::CanGoNext() const { return m_pSheet->m_nKind != kKindNone; }
 void CPage10Dlg::OnSetActive()
 {
     ShowChoiceHints(false);
-    if (TakeLabelSheets(m_pSheet->m_labelSheets) || m_bListStale) {
+    if (TakeLabelSheets(m_pSheet->m_labelSheets, m_pSheet->m_catalog.sheets) || m_bListStale) {
         FillList();
         m_bListStale = false;
     }
@@ -274,22 +275,22 @@ void CPage10Dlg::OnMeasureSheet()
         ShowMessage(this, error);
         return;
     }
-    ClearCatalog();
-    if (!LoadProgramFormats(m_pSheet->m_labelSheets)) {
-        ShowMessage(this, MissingPathMessage(g_strDataDir));
+    if (!LoadProgramFormats(m_pSheet->m_labelSheets, m_pSheet->m_catalog)) {
+        ShowMessage(this, MissingPathMessage(m_pSheet->m_catalog.dataDir));
         return;
     }
-    TakeLabelSheets(m_pSheet->m_labelSheets);
+    TakeLabelSheets(m_pSheet->m_labelSheets, m_pSheet->m_catalog.sheets);
     FillList();
     ChooseNamedSheet(std::string(kMeasuredBrand) + " " + sheet.name);
 }
 
 bool CPage10Dlg::ChooseNamedSheet(const std::string& utf8Name)
 {
-    if (TakeLabelSheets(m_pSheet->m_labelSheets))
+    if (TakeLabelSheets(m_pSheet->m_labelSheets, m_pSheet->m_catalog.sheets))
         FillList();
-    const auto entry = FindNamedSheet(g_sealCatalog, utf8Name);
-    if (entry == g_sealCatalog.end()) {
+    const SealCatalog& catalog = m_pSheet->m_catalog.sheets;
+    const auto entry = FindNamedSheet(catalog, utf8Name);
+    if (entry == catalog.end()) {
         Search()->setText(QString::fromStdString(utf8Name));
         return false;
     }
@@ -309,8 +310,8 @@ bool CPage10Dlg::ChooseSheet(int row, std::optional<HeldDesign> replaced)
     if (row >= static_cast<int>(m_rows.size()))
         return false;
     const SheetListItem item = m_rows[row];
-    const auto entry = FindRowFormat(item);
-    if (entry == g_sealCatalog.end()) {
+    const auto entry = FindRowFormat(m_pSheet->m_catalog.sheets, item);
+    if (entry == m_pSheet->m_catalog.sheets.end()) {
         // The catalog changed under the page: show what it holds now.
         FillList();
         return false;
@@ -323,7 +324,7 @@ bool CPage10Dlg::ChooseSheet(int row, std::optional<HeldDesign> replaced)
     TheDesign().code = item.m_strCode;
     UseFormat(TheDesign(), *entry);
     ClearDesign(TheDesign());
-    PinSheetMap(m_pSheet->m_sheetMap, item.m_strCode);
+    PinSheetMap(m_pSheet->m_sheetMap, m_pSheet->m_catalog, item.m_strCode);
     if (replaced)
         m_pSheet->History().RecordReplacement(std::move(*replaced), QStringLiteral("シートの変更"));
     else
@@ -347,9 +348,10 @@ bool CPage10Dlg::ShowSheetPicture()
             picture->LoadPicture(choice.resource);
         return true;
     }
-    if (!DataFolderPresent(nullptr))
+    if (!DataFolderPresent(m_pSheet->m_catalog, nullptr))
         return false;
-    picture->LoadPicture(QString::fromStdString((SheetFolder(TheDesign().code) / kBlankSheetPicture).u8string()));
+    picture->LoadPicture(
+        QString::fromStdString((SheetFolder(m_pSheet->m_catalog, TheDesign().code) / kBlankSheetPicture).u8string()));
     return true;
 }
 

@@ -5,14 +5,14 @@
 #include "format/sheet_rules.h"
 #include "pages/program_folder.h"
 
-void PinSheetMap(SheetMapPin& pin, const std::string& code)
+void PinSheetMap(SheetMapPin& pin, const Catalog& catalog, const std::string& code)
 {
-    pin = {code, ReadPictureFile(ToQString(SheetFolder(code) / kNumberedSheetPicture)), true};
+    pin = {code, ReadPictureFile(ToQString(SheetFolder(catalog, code) / kNumberedSheetPicture)), true};
 }
 
-QImage PinnedSheetMap(SheetMapPin& pin, const std::string& code)
+QImage PinnedSheetMap(SheetMapPin& pin, const Catalog& catalog, const std::string& code)
 {
     if (!pin.pinned || pin.code != code)
-        PinSheetMap(pin, code);
+        PinSheetMap(pin, catalog, code);
     return pin.map;
 }

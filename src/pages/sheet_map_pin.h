@@ -10,8 +10,9 @@
 
 #include <string>
 
-// Reads the map of the sheet with `code` now and keeps it in `pin` for the open design.
-void PinSheetMap(SheetMapPin& pin, const std::string& code);
+// Reads the map of the sheet with `code` from its folder in `catalog` now and keeps it in `pin` for
+// the open design.
+void PinSheetMap(SheetMapPin& pin, const Catalog& catalog, const std::string& code);
 // The kept map when it is that of `code`; else it is read and kept now. Null when the sheet has
 // no readable map.
-QImage PinnedSheetMap(SheetMapPin& pin, const std::string& code);
+QImage PinnedSheetMap(SheetMapPin& pin, const Catalog& catalog, const std::string& code);

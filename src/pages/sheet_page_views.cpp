@@ -7,6 +7,7 @@
 #include "res/text_print_ids.h"
 #include "text/line_break_setting.h"
 #include "wizard/wizard_page.h"
+#include "wizard/wizard_sheet.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ void SetViewOf(CWizardPageDlg& page, int controlId, LayoutView view)
 
 }  // namespace
 
-void SetWholeSheetView(CLayoutFontStatic& control, const Design& design, int kind)
+void SetWholeSheetView(CLayoutFontStatic& control, const Design& design, int kind, const CFontPool& fonts)
 {
     if (kind == kKindZolvi) {
-        control.SetView({[&design](QPainter& painter, const ViewFrame& view) {
-                             DrawZolviSheet(painter, FrameOf(view), design.zolvi, LookOf(design), g_fontPool);
+        control.SetView({[&design, &fonts](QPainter& painter, const ViewFrame& view) {
+                             DrawZolviSheet(painter, FrameOf(view), design.zolvi, LookOf(design), fonts);
                          },
                          ViewCopy::BorderWhenFlagged});
         return;
     }
-    control.SetView({[&design](QPainter& painter, const ViewFrame& view) {
-                         DrawOrvanelSheet(painter, FrameOf(view), design.orvanel, LookOf(design), g_fontPool);
+    control.SetView({[&design, &fonts](QPainter& painter, const ViewFrame& view) {
+                         DrawOrvanelSheet(painter, FrameOf(view), design.orvanel, LookOf(design), fonts);
                      },
                      ViewCopy::BorderWhenFlagged});
 }
@@ -47,6 +48,7 @@ void SetWholeSheetView(CLayoutFontStatic& control, const Design& design, int kin
 void SetTextPageViews(CWizardPageDlg& page, int kind, std::function<void(ReducedSize)> painted)
 {
     Design& design = page.TheDesign();
+    const CFontPool& fonts = page.m_pSheet->Fonts();
     if (kind == kKindZolvi) {
         SetViewOf(page, kIdcZolviMap,
                   {[&design](QPainter& painter, const ViewFrame& view) {
@@ -54,9 +56,9 @@ void SetTextPageViews(CWizardPageDlg& page, int kind, std::function<void(Reduced
                    },
                    ViewCopy::StretchWhenFlagged});
         SetViewOf(page, kIdcZolviPreview,
-                  {[&design, painted](QPainter& painter, const ViewFrame& view) {
+                  {[&design, &fonts, painted](QPainter& painter, const ViewFrame& view) {
                        Notify(painted, DrawZolviPreview(painter, FrameOf(view), design.zolvi, LookOf(design),
-                                                        UserLineBreaks(), g_fontPool));
+                                                        UserLineBreaks(), fonts));
                    },
                    ViewCopy::Direct});
         return;
@@ -66,9 +68,9 @@ void SetTextPageViews(CWizardPageDlg& page, int kind, std::function<void(Reduced
         {[&design](QPainter& painter, const ViewFrame& view) { DrawSheetMap(painter, FrameOf(view), design.orvanel); },
          ViewCopy::StretchWhenFlagged});
     SetViewOf(page, kIdcOrvanelPreview,
-              {[&design, painted](QPainter& painter, const ViewFrame& view) {
+              {[&design, &fonts, painted](QPainter& painter, const ViewFrame& view) {
                    Notify(painted, DrawOrvanelPreview(painter, FrameOf(view), design.orvanel, LookOf(design),
-                                                      UserLineBreaks(), g_fontPool));
+                                                      UserLineBreaks(), fonts));
                },
                ViewCopy::Direct});
 }

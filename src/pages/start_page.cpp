@@ -130,7 +130,6 @@ void CPageBeginningDlg::onUpdateResult(int result)
 
 void CPageBeginningDlg::ReloadCatalog()
 {
-    ClearCatalog();
-    if (!LoadProgramFormats(m_pSheet->m_labelSheets))
-        ShowMessage(nullptr, MissingPathMessage(g_strDataDir));
+    if (!LoadProgramFormats(m_pSheet->m_labelSheets, m_pSheet->m_catalog))
+        ShowMessage(nullptr, MissingPathMessage(m_pSheet->m_catalog.dataDir));
 }

@@ -169,7 +169,7 @@ bool CTextEntryPage::LoadPictures()
     const std::string code = OfKind().sheet.m_strCode;
     // A label sheet has no pictures and a sheet that is not installed lacks them: an Orvanel
     // sheet's map is then drawn from the geometry the design holds.
-    const QImage map = PinnedSheetMap(m_pSheet->m_sheetMap, code);
+    const QImage map = PinnedSheetMap(m_pSheet->m_sheetMap, m_pSheet->m_catalog, code);
     if (IsZolvi())
         Map()->LoadPicture(map);
     else if (IsLabelSheet(TheDesign().orvanel) || map.isNull())

@@ -155,9 +155,9 @@ void CTextEntryPage::OnWholePreview()
             self->FocusEdit();
     };
     if (IsZolvi())
-        window = new CModelessPreview4000Dlg(this, TheDesign(), focusEdit);
+        window = new CModelessPreview4000Dlg(this, TheDesign(), m_pSheet->m_catalog, m_pSheet->Fonts(), focusEdit);
     else
-        window = new CModelessPreview400Dlg(this, TheDesign(), focusEdit);
+        window = new CModelessPreview400Dlg(this, TheDesign(), m_pSheet->m_catalog, m_pSheet->Fonts(), focusEdit);
     m_preview = window;
     connect(window, &QDialog::finished, this, &CTextEntryPage::UpdatePreviewButton);
     window->move(m_pSheet->frameGeometry().topRight() + QPoint(8, 0));

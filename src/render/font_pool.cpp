@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-CFontPool g_fontPool;
-
 CFontPool::CFontPool() : m_sizes(kFontSizes.begin(), kFontSizes.end()) {}
 
 void CFontPool::LoadJapanese(int face, bool bold)

@@ -2,7 +2,9 @@
 // Every font sticker text uses, made once and then only selected: three Japanese typefaces (the
 // third one the user's choice), four Latin typefaces, each normal and bold. Sizes and rotations
 // are derived at drawing time, so one loaded face serves all 22 sizes and four rotations, and
-// the "@" vertical variant is the same face shaped with its vertical forms.
+// the "@" vertical variant is the same face shaped with its vertical forms. A pool belongs to
+// whoever draws with it (the wizard's program object, one command of the command line) and is
+// handed to what draws; it must go before the application object that owns Qt's font database.
 #include "format/font_sizes.h"
 #include "render/pool_font.h"
 
@@ -28,7 +30,7 @@ public:
     void CreateOther(const std::string& cp932FaceName);
     // Drops face 2 (the design's other typeface was cleared).
     void ReleaseOther();
-    // Drops every font. Fonts belong to the GUI application object and must go before it does.
+    // Drops every font.
     void Release();
 
     static int IndexOfSize(int points) { return ::IndexOfSize(points); }
@@ -53,16 +55,4 @@ private:
     std::string m_otherFace;
     std::array<std::unique_ptr<PoolFont>, kJapaneseFaces * 2> m_japanese;
     std::array<std::unique_ptr<PoolFont>, kLatinFaces * 2> m_latin;
-};
-
-extern CFontPool g_fontPool;
-
-// Holds the fonts for as long as it lives and releases them before the application object that
-// owns Qt's font database is destroyed.
-class FontPoolSession {
-public:
-    FontPoolSession() = default;
-    ~FontPoolSession() { g_fontPool.Release(); }
-    FontPoolSession(const FontPoolSession&) = delete;
-    FontPoolSession& operator=(const FontPoolSession&) = delete;
 };

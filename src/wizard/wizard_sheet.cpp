@@ -15,7 +15,8 @@
 
 #include <algorithm>
 
-CWizardSheetDlg::CWizardSheetDlg(int templateId, QWidget* parent) : QDialog(parent), m_history(new DesignHistory(this))
+CWizardSheetDlg::CWizardSheetDlg(int templateId, CFontPool& fonts, QWidget* parent)
+    : QDialog(parent), m_fonts(fonts), m_history(new DesignHistory(this))
 {
     if (const DialogTemplate* dialog = FindDialogTemplate(templateId)) {
         m_controls = BuildControls(this, *dialog);

@@ -3,6 +3,7 @@
 // between pages with Back and Next, asking each page where to go.
 #include "controls/control_factory.h"
 #include "design/design_value.h"
+#include "format/catalog.h"
 #include "labels/label_database.h"
 #include "text/layout_cache.h"
 #include "wizard/sheet_map.h"
@@ -15,12 +16,15 @@
 #include <string>
 #include <vector>
 
+class CFontPool;
 class DesignHistory;
 
 class CWizardSheetDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CWizardSheetDlg(int templateId, QWidget* parent = nullptr);
+    // `fonts`: what the pages draw and lay out with, owned by the program object, which outlives
+    // the wizard; the frame only hands them on.
+    CWizardSheetDlg(int templateId, CFontPool& fonts, QWidget* parent = nullptr);
 
     void AddPage(CWizardPageDlg* page, int templateId);
     CWizardPageDlg* GetActivePage() const;
@@ -68,7 +72,11 @@ public:
         return qobject_cast<T*>(Control(id));
     }
 
+    CFontPool& Fonts() const { return m_fonts; }
+
     int m_nPlaceholderId = 0;
+    // The sheets the pages list and the designs are made on.
+    Catalog m_catalog;
     // The one open design: the pages, the history and the dialogs show and edit it.
     Design m_design;
     // The file the design was opened from or last saved as; empty for a new design.
@@ -105,6 +113,7 @@ private:
     // The undo and redo buttons: shown on the design pages, with what they would undo or redo.
     void ShowHistoryButtons();
 
+    CFontPool& m_fonts;
     std::vector<CWizardPageDlg*> m_pages;
     ControlMap m_controls;
     bool m_bForwardingKey = false;

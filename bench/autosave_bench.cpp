@@ -39,10 +39,11 @@ std::string FullText()
 // Chooses the busiest bundled sheet for `design` and fills it; returns its kind.
 int FillBusiestSheet(Design& design)
 {
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data") || g_sealCatalog.empty())
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog) || catalog.sheets.empty())
         throw std::runtime_error("no bundled sheets");
-    const CatalogEntry* busiest = &g_sealCatalog.front();
-    for (const CatalogEntry& entry : g_sealCatalog)
+    const CatalogEntry* busiest = &catalog.sheets.front();
+    for (const CatalogEntry& entry : catalog.sheets)
         if (RecordCount(entry) > RecordCount(*busiest))
             busiest = &entry;
     UseFormat(design, *busiest);

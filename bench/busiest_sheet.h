@@ -1,15 +1,16 @@
 #pragma once
-// The bundled Orvanel sheet with the most stickers: the heaviest case for the page benchmarks.
+// The Orvanel sheet of the bundled catalog with the most stickers: the heaviest case for the page
+// benchmarks.
 #include "format/load_formats.h"
 
 #include <stdexcept>
 #include <string>
 #include <variant>
 
-inline std::string BusiestOrvanelSheet()
+inline std::string BusiestOrvanelSheet(const SealCatalog& catalog)
 {
     const CSealData2* busiest = nullptr;
-    for (const CatalogEntry& entry : g_sealCatalog)
+    for (const CatalogEntry& entry : catalog)
         if (const auto* record = std::get_if<CSealData2>(&entry))
             if (!busiest || record->m_pieces.size() > busiest->m_pieces.size())
                 busiest = record;

@@ -29,15 +29,22 @@ namespace {
 
 const char* const kSamples[] = {"名札サンプル.zvd", "たて書きサンプル.zvd"};
 
+// The fonts every benchmark draws with, loaded by main and dropped before the application goes.
+CFontPool& Fonts()
+{
+    static CFontPool fonts;
+    return fonts;
+}
+
 // Opens sample `state.range(0)` into `design` and fills it with "No.000001" onwards, a sheet's
 // worth over and over; returns its kind.
 int OpenFilledSample(const benchmark::State& state, int sheets, Design& design)
 {
-    ClearCatalog();
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog))
         throw std::runtime_error("no bundled data");
-    const OpenDesignResult opened =
-        OpenDesignFile(std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)], design);
+    const OpenDesignResult opened = OpenDesignFile(
+        std::string(VELMARO_SOURCE_DIR "/data/data/") + kSamples[state.range(0)], catalog.sheets, design);
     if (!opened.ok)
         throw std::runtime_error(opened.error);
     const int kind = HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi;
@@ -56,7 +63,7 @@ void BM_DrawPdfPage(benchmark::State& state)
     const int kind = OpenFilledSample(state, 1, design);
     ShowSheet(design, kind, 0);
     design.offsets = PrintOffsets{};
-    LayOutDesign(design, kind, LineBreaks::kKinsoku, g_fontPool);
+    LayOutDesign(design, kind, LineBreaks::kKinsoku, Fonts());
     QFile nowhere("/dev/null");
     if (!nowhere.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write /dev/null");
@@ -66,7 +73,7 @@ void BM_DrawPdfPage(benchmark::State& state)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     for (auto _ : state) {
-        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, design, kind, g_fontPool);
+        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, design, kind, Fonts());
         state.PauseTiming();
         writer.newPage();
         state.ResumeTiming();
@@ -97,7 +104,7 @@ void BM_FitSticker(benchmark::State& state)
                               look.bold,
                               LineBreaks::kKinsoku,
                               0};
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(Fonts());
     LayoutResult result;
     for (auto _ : state) {
         result = LayoutPiece(measurer, inputs);
@@ -114,9 +121,9 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    const FontPoolSession fonts;
-    g_fontPool.Create();
+    Fonts().Create();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Fonts().Release();
     return 0;
 }

@@ -21,10 +21,11 @@ constexpr const char* kFortyStickers = "M102AA00";
 Design FortyStickerDesign()
 {
     Design design;
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog))
         throw std::runtime_error("no bundled sheets");
-    const auto entry = FindFormat(kFortyStickers);
-    if (entry == g_sealCatalog.end())
+    const auto entry = FindFormat(catalog.sheets, kFortyStickers);
+    if (entry == catalog.sheets.end())
         throw std::runtime_error("no 40-sticker sheet");
     UseFormat(design, *entry);
     design.settings[kSettingLayoutMode] = 187;

@@ -36,12 +36,12 @@ constexpr int kEntries = 10000;
 // A design on the busiest bundled Orvanel sheet.
 Design BundledSheetDesign()
 {
-    ClearCatalog();
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog))
         throw std::runtime_error("no bundled data");
     Design design;
-    design.code = BusiestOrvanelSheet();
-    UseFormat(design, *FindFormat(design.code));
+    design.code = BusiestOrvanelSheet(catalog.sheets);
+    UseFormat(design, *FindFormat(catalog.sheets, design.code));
     return design;
 }
 

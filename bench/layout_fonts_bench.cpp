@@ -15,14 +15,21 @@
 
 namespace {
 
+// The fonts every benchmark draws with, dropped by main before the application goes.
+CFontPool& Fonts()
+{
+    static CFontPool fonts;
+    return fonts;
+}
+
 // The Orvanel sheet with the most stickers among the bundled products.
 CSealData2 BusiestSheet()
 {
-    ClearCatalog();
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog))
         throw std::runtime_error("no bundled data");
     const CSealData2* busiest = nullptr;
-    for (const CatalogEntry& entry : g_sealCatalog)
+    for (const CatalogEntry& entry : catalog.sheets)
         if (!IsZolvi(entry) && (!busiest || AsOrvanel(entry).m_pieces.size() > busiest->m_pieces.size()))
             busiest = &AsOrvanel(entry);
     return *busiest;
@@ -58,7 +65,7 @@ CSealData2 FullSheet()
 void BM_CreateFontPool(benchmark::State& state)
 {
     for (auto _ : state)
-        g_fontPool.Create();
+        Fonts().Create();
 }
 BENCHMARK(BM_CreateFontPool)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -69,12 +76,12 @@ void LayOutFullSheet(benchmark::State& state, bool coldFonts)
     DesignLook look;
     look.layoutMode = static_cast<int>(state.range(0));
     const CSealData2 fresh = FullSheet();
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(Fonts());
     for (auto _ : state) {
         state.PauseTiming();
         CSealData2 sheet = fresh;
         if (coldFonts)
-            g_fontPool.Create();
+            Fonts().Create();
         state.ResumeTiming();
         LayoutSheet(measurer, sheet, look, BreaksArg(state));
         benchmark::DoNotOptimize(sheet.m_pieces.back().m_lines.size());
@@ -97,7 +104,7 @@ void BM_Keystroke(benchmark::State& state)
     DesignLook look;
     look.layoutMode = static_cast<int>(state.range(0));
     CSealData2 sheet = FullSheet();
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(Fonts());
     LayoutCache cache;
     LayoutSheet(measurer, sheet, look, BreaksArg(state), &cache);
     // A character in the middle of the text changes, so every line after it is taken anew.
@@ -120,7 +127,7 @@ void BM_KeystrokeFitting(benchmark::State& state)
     CSealData2 sheet = BusiestSheet();
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
         sheet.m_pieces[i].m_strText = cp932::FromUtf8("山田 花子\n") + std::to_string(i + 1);
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(Fonts());
     LayoutCache cache;
     LayoutSheet(measurer, sheet, look, BreaksArg(state), &cache);
     std::string& text = sheet.m_pieces[5].m_strText;
@@ -141,5 +148,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Fonts().Release();
     return 0;
 }

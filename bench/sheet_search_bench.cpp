@@ -15,12 +15,12 @@ const std::filesystem::path kInstalled = "/usr/share/libglabels-3.0/templates";
 
 std::vector<SheetListItem> AllRows()
 {
-    ClearCatalog();
-    LoadFormats(VELMARO_SOURCE_DIR);
+    Catalog catalog;
+    LoadFormats(VELMARO_SOURCE_DIR, catalog);
     std::ostringstream errors;
-    AppendLabelSheets(LoadLabelDatabase({{kInstalled}, {}}, errors).sheets, g_sealCatalog);
+    AppendLabelSheets(LoadLabelDatabase({{kInstalled}, {}}, errors).sheets, catalog.sheets);
     std::vector<SheetListItem> rows;
-    for (const CatalogEntry& entry : g_sealCatalog)
+    for (const CatalogEntry& entry : catalog.sheets)
         rows.push_back(MakeSheetListItem(entry));
     return rows;
 }

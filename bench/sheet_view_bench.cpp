@@ -25,19 +25,27 @@ constexpr int kScreenDpi = 96;
 const QSize kPaperCanvas(592, 875);
 const QSize kSmallPaperCanvas(527, 751);
 
-void LoadBundledCatalog()
+// The fonts every benchmark draws with, dropped by main before the application goes.
+CFontPool& Fonts()
 {
-    ClearCatalog();
-    if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
+    static CFontPool fonts;
+    return fonts;
+}
+
+Catalog BundledCatalog()
+{
+    Catalog catalog;
+    if (!LoadFormats(VELMARO_SOURCE_DIR "/data", catalog))
         throw std::runtime_error("no bundled data");
+    return catalog;
 }
 
 template <typename Record>
 Record BusiestSheet(bool zolvi)
 {
-    LoadBundledCatalog();
+    const Catalog catalog = BundledCatalog();
     const Record* busiest = nullptr;
-    for (const CatalogEntry& entry : g_sealCatalog) {
+    for (const CatalogEntry& entry : catalog.sheets) {
         if (IsZolvi(entry) != zolvi)
             continue;
         const Record& record = std::get<Record>(entry);
@@ -67,7 +75,7 @@ Record FilledSheet(bool zolvi, int textKind, const DesignLook& look)
     sheet.m_bFrame = 1;
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
         sheet.m_pieces[i].m_strText = StickerText(textKind, i);
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(Fonts());
     LayoutSheet(measurer, sheet, look, LineBreaks::kPlain);
     return sheet;
 }
@@ -114,7 +122,7 @@ void BM_OrvanelSheet(benchmark::State& state)
     look.layoutMode = static_cast<int>(state.range(0));
     const CSealData2 sheet = FilledSheet<CSealData2>(false, static_cast<int>(state.range(1)), look);
     Repaint(state, sheet, kPaperCanvas, [&look](QPainter& painter, const PictureFrame& frame, const CSealData2& s) {
-        DrawOrvanelSheet(painter, frame, s, look, g_fontPool);
+        DrawOrvanelSheet(painter, frame, s, look, Fonts());
     });
 }
 BENCHMARK(BM_OrvanelSheet)
@@ -130,7 +138,7 @@ void BM_ZolviSheet(benchmark::State& state)
     const CSealData3 sheet = FilledSheet<CSealData3>(true, static_cast<int>(state.range(1)), look);
     const QSize canvas = sheet.m_nKind == 5 ? kSmallPaperCanvas : kPaperCanvas;
     Repaint(state, sheet, canvas, [&look](QPainter& painter, const PictureFrame& frame, const CSealData3& s) {
-        DrawZolviSheet(painter, frame, s, look, g_fontPool);
+        DrawZolviSheet(painter, frame, s, look, Fonts());
     });
 }
 BENCHMARK(BM_ZolviSheet)
@@ -144,9 +152,9 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    FontPoolSession fonts;
-    g_fontPool.Create();
+    Fonts().Create();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    Fonts().Release();
     return 0;
 }

@@ -41,16 +41,16 @@ struct TextPageRun {
 
     TextPageRun()
     {
-        g_fontPool.Create();
         SetProgramFolder(VELMARO_SOURCE_DIR "/data");
-        ClearCatalog();
-        if (!LoadFormats(VELMARO_SOURCE_DIR "/data"))
-            throw std::runtime_error("no bundled data");
         app.CreateWizard();
+        app.Wizard()->Fonts().Create();
+        const SealCatalog& catalog = app.Wizard()->m_catalog.sheets;
+        if (!LoadFormats(VELMARO_SOURCE_DIR "/data", app.Wizard()->m_catalog))
+            throw std::runtime_error("no bundled data");
         app.Wizard()->OnInitDialog();
         app.Wizard()->show();
-        app.Wizard()->m_design.code = BusiestOrvanelSheet();
-        UseFormat(app.Wizard()->m_design, *FindFormat(app.Wizard()->m_design.code));
+        app.Wizard()->m_design.code = BusiestOrvanelSheet(catalog);
+        UseFormat(app.Wizard()->m_design, *FindFormat(catalog, app.Wizard()->m_design.code));
         app.Wizard()->m_design.settings[kSettingLayoutMode] = 187;
         app.Wizard()->m_nKind = kKindOrvanel;
         std::vector<SealPiece>& pieces = app.Wizard()->m_design.orvanel.m_pieces;
@@ -119,7 +119,6 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    const FontPoolSession fonts;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -39,32 +39,33 @@ std::string DesignState(const Design& design)
     return DesignFileBytes(design, kKindOrvanel) + '|' + DesignFileBytes(design, kKindZolvi) + '|' + design.code;
 }
 
+// Sheets of the codes the fixtures and the first-version families name, one of each kind.
+const SealCatalog& Sheets()
+{
+    static const SealCatalog sheets = {Sheet(3, "M100AA00", 2, 1), Sheet(4, "M000AA00", 2, 2),
+                                       Sheet(5, "M001AA00", 1, 2), Sheet(2, "M002AA00", 1, 4),
+                                       Sheet(1, "M101AA00", 1, 1)};
+    return sheets;
+}
+
 void CheckSavedDesignReadsBack(const Design& design, int kind)
 {
     if (SaveRefusal(design, kind, "saved.zvd"))
         return;
     const std::string saved = DesignFileBytes(design, kind);
     Design again;
-    const OpenDesignResult opened = OpenDesignBytes(saved, "saved.zvd", again);
+    const OpenDesignResult opened = OpenDesignBytes(saved, "saved.zvd", Sheets(), again);
     Require(opened.ok && opened.designKind == kind, "a saved design opens as its kind");
     Require(DesignFileBytes(again, kind) == saved, "a saved design reads back unchanged");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // Sheets of the codes the fixtures and the first-version families name, one of each kind.
-    g_sealCatalog = {Sheet(3, "M100AA00", 2, 1), Sheet(4, "M000AA00", 2, 2), Sheet(5, "M001AA00", 1, 2),
-                     Sheet(2, "M002AA00", 1, 4), Sheet(1, "M101AA00", 1, 1)};
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     Design design;
-    const OpenDesignResult result = OpenDesignBytes(bytes, "fuzz.zvd", design);
+    const OpenDesignResult result = OpenDesignBytes(bytes, "fuzz.zvd", Sheets(), design);
     if (!result.ok) {
         Require(!result.error.empty(), "a file that does not open is reported");
         Require(DesignState(design) == DesignState(Design{}), "a file that does not open changes nothing");

@@ -20,10 +20,10 @@ struct Sample {
     std::vector<const char*> texts;  // UTF-8, one per sticker from the first
 };
 
-bool Choose(const Sample& sample, Design& design)
+bool Choose(const SealCatalog& catalog, const Sample& sample, Design& design)
 {
-    const auto entry = FindFormat(sample.code);
-    if (entry == g_sealCatalog.end())
+    const auto entry = FindFormat(catalog, sample.code);
+    if (entry == catalog.end())
         return false;
     UseFormat(design, *entry);
     const bool zolvi = IsZolvi(*entry);
@@ -52,8 +52,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample_designs DATA_FOLDER OUT_FOLDER\n");
         return 2;
     }
-    if (!LoadFormats(argv[1])) {
-        std::fprintf(stderr, "%s\n", MissingPathMessage(g_strDataDir).c_str());
+    Catalog catalog;
+    if (!LoadFormats(argv[1], catalog)) {
+        std::fprintf(stderr, "%s\n", MissingPathMessage(catalog.dataDir).c_str());
         return 2;
     }
     const std::vector<Sample> samples = {
@@ -67,11 +68,11 @@ int main(int argc, char** argv)
     };
     for (const Sample& sample : samples) {
         Design design;
-        if (!Choose(sample, design)) {
+        if (!Choose(catalog.sheets, sample, design)) {
             std::fprintf(stderr, "make_sample_designs: sheet %s not found\n", sample.code);
             return 1;
         }
-        const bool zolvi = IsZolvi(*FindFormat(sample.code));
+        const bool zolvi = IsZolvi(*FindFormat(catalog.sheets, sample.code));
         const std::filesystem::path out = std::filesystem::path(argv[2]) / sample.file;
         if (auto error = SaveDesignFile(out, design, zolvi ? kKindZolvi : kKindOrvanel)) {
             std::fprintf(stderr, "%s\n", error->c_str());

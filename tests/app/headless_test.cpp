@@ -41,7 +41,6 @@ class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearCatalog();
         m_root = fs::temp_directory_path() / ("velmaro-app-" + std::to_string(::getpid()));
         m_program = m_root / "program";
         FormatFixture orvanel;
@@ -55,17 +54,13 @@ protected:
         zolvi.previews = 6;
         WriteBytes(m_program / "印刷情報" / "M001AA00" / "format.tsd", zolvi.Bytes());
     }
-    void TearDown() override
-    {
-        fs::remove_all(m_root);
-        ClearCatalog();
-    }
+    void TearDown() override { fs::remove_all(m_root); }
 
     // Saves a Zolvi design on the kind-5 sheet with a Japanese text and a typeface with spaces.
     fs::path SaveZolviDesign()
     {
-        EXPECT_TRUE(LoadFormats(m_program));
-        UseFormat(m_saved, *FindFormat("M001AA00"));
+        EXPECT_TRUE(LoadFormats(m_program, m_catalog));
+        UseFormat(m_saved, *FindFormat(m_catalog.sheets, "M001AA00"));
         m_saved.zolvi.m_pieces[1].m_strText = "\x83\x5C\x95\x5C\r\nB";  // ソ表, B
         m_saved.otherFace = "Noto Sans CJK JP";
         m_saved.settings[kSettingLayoutMode] = 146;
@@ -73,7 +68,6 @@ protected:
         fs::create_directories(file.parent_path());
         EXPECT_EQ(SaveDesignFile(file, m_saved, kKindZolvi), std::nullopt);
         m_saved = Design{};
-        ClearCatalog();
         return file;
     }
 
@@ -87,8 +81,9 @@ protected:
         return RunHeadless(args, folders, m_out, m_err);
     }
 
-    // The design a test builds and saves for the program to read.
+    // The design a test builds and saves for the program to read, and the sheets it is built on.
     Design m_saved;
+    Catalog m_catalog;
     fs::path m_root;
     fs::path m_program;
     std::ostringstream m_out;
@@ -134,9 +129,9 @@ TEST_F(HeadlessTest, ZolviFillCountsStickersNotTheirParts)
     tall.withOutline = true;
     tall.previews = 6;
     WriteBytes(m_program / "印刷情報" / "M002AA00" / "format.tsd", tall.Bytes());
-    ASSERT_TRUE(LoadFormats(m_program));
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
     Design design;
-    UseFormat(design, *FindFormat("M002AA00"));
+    UseFormat(design, *FindFormat(m_catalog.sheets, "M002AA00"));
     design.settings[kSettingLayoutMode] = 145;  // a text on each part: the fill takes the fronts
     const int stickers = static_cast<int>(design.zolvi.m_pieces.size()) / 2;
     ASSERT_GE(stickers, 4);
@@ -202,8 +197,8 @@ std::vector<std::string> FirstStickerLines(const std::string& json)
 
 TEST_F(HeadlessTest, LayoutKeepsWordsWholeUnlessPlainBreaksAreAskedFor)
 {
-    EXPECT_TRUE(LoadFormats(m_program));
-    UseFormat(m_saved, *FindFormat("M100AA00"));
+    EXPECT_TRUE(LoadFormats(m_program, m_catalog));
+    UseFormat(m_saved, *FindFormat(m_catalog.sheets, "M100AA00"));
     std::string words = "velmaro";
     for (int i = 0; i < 11; ++i)
         words += " velmaro";
@@ -537,8 +532,8 @@ protected:
         const fs::path bundled = fs::path(VELMARO_EXE).parent_path() / "印刷情報" / "M100AA00" / "format.tsd";
         WriteBytes(m_program / "印刷情報" / "M100AA00" / "format.tsd", SixStickerFormat(bundled));
         m_exe = CopyProgramTo(m_program);
-        EXPECT_TRUE(LoadFormats(m_program));
-        UseFormat(m_saved, *FindFormat("M100AA00"));
+        EXPECT_TRUE(LoadFormats(m_program, m_catalog));
+        UseFormat(m_saved, *FindFormat(m_catalog.sheets, "M100AA00"));
         ASSERT_EQ(m_saved.orvanel.m_pieces.size(), 6u);
         m_saved.settings[kSettingLayoutMode] = 187;
         m_design = m_root / "designs" / "six.zvd";
@@ -809,17 +804,16 @@ TEST_F(LabelSheetCommandTest, ExportMakesANewDesignOnTheNamedSheetOnItsPaper)
 // on a label sheet still finds its template there, and says nothing of a missing one.
 TEST_F(LabelSheetCommandTest, ADesignOnALabelSheetOpensWithItsTemplate)
 {
-    ASSERT_TRUE(LoadFormats(m_program));
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
     std::ostringstream readErrors;
-    AppendLabelSheets(LoadLabelDatabase(readErrors).sheets, g_sealCatalog);
-    ASSERT_NE(FindFormat("TestR40"), g_sealCatalog.end());
-    UseFormat(m_saved, *FindFormat("TestR40"));
+    AppendLabelSheets(LoadLabelDatabase(readErrors).sheets, m_catalog.sheets);
+    ASSERT_NE(FindFormat(m_catalog.sheets, "TestR40"), m_catalog.sheets.end());
+    UseFormat(m_saved, *FindFormat(m_catalog.sheets, "TestR40"));
     m_saved.orvanel.m_pieces[0].m_strText = "R40";
     const fs::path design = m_root / "designs" / "round.zvd";
     fs::create_directories(design.parent_path());
     ASSERT_EQ(SaveDesignFile(design, m_saved, kKindOrvanel), std::nullopt);
     m_saved = Design{};
-    ClearCatalog();
 
     ASSERT_EQ(Run({"--info", design.string()}, m_program), 0) << m_err.str();
     EXPECT_EQ(m_err.str(), "");

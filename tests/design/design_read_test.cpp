@@ -10,20 +10,20 @@ class DesignReadTest : public DesignFileTest {};
 
 TEST_F(DesignReadTest, ASheetTheCatalogLacksIsNamedInAWarning)
 {
-    const OpenDesignResult missing = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design);
+    const OpenDesignResult missing = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_catalog, m_design);
     ASSERT_TRUE(missing.ok) << missing.error;
     EXPECT_EQ(missing.designKind, kKindOrvanel);
     EXPECT_EQ(missing.warning, MissingSheetMessage("F-12"));
 
     CSealData2 listed;
     listed.m_strCode = "M100AA00";
-    g_sealCatalog.emplace_back(listed);
-    EXPECT_EQ(OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design).warning, "");
+    m_catalog.emplace_back(listed);
+    EXPECT_EQ(OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_catalog, m_design).warning, "");
 }
 
 TEST_F(DesignReadTest, OrvanelVariantRestoresSettingsRecordAndStickers)
 {
-    const OpenDesignResult r = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_design);
+    const OpenDesignResult r = OpenDesignBytes(Fixture{}.Bytes(), "a.zvd", m_catalog, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.variant, DesignVariant::Orvanel);
     EXPECT_EQ(r.designKind, kKindOrvanel);
@@ -85,7 +85,7 @@ TEST_F(DesignReadTest, ZolviVariantTakesItsKindFromTheFlagByte)
         Fixture f;
         f.layout = Fixture::kZolvi;
         f.opening = c.opening;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "z.zvd", m_design);
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "z.zvd", m_catalog, m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::Zolvi);
         EXPECT_EQ(r.designKind, kKindZolvi);
@@ -119,8 +119,8 @@ TEST_F(DesignReadTest, OldOrvanelTakesTheOutlineFromItsCatalogSheet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_sealCatalog = c.catalog;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_design);
+        m_catalog = c.catalog;
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_catalog, m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::OldOrvanel);
         EXPECT_EQ(r.designKind, c.kind);
@@ -150,10 +150,10 @@ TEST_F(DesignReadTest, OldZolviTakesKindPreviewsAndOutlinesFromItsCatalogSheet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_sealCatalog = c.catalog;
-        for (auto& entry : g_sealCatalog)
+        m_catalog = c.catalog;
+        for (auto& entry : m_catalog)
             std::visit([](auto& sheet) { sheet.m_strCode = "M001AA00"; }, entry);
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_design);
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "old.zvd", m_catalog, m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.variant, DesignVariant::OldZolvi);
         EXPECT_EQ(r.designKind, c.kind);
@@ -185,8 +185,8 @@ TEST_F(DesignReadTest, OldZolviKindFollowsTheCode)
         Fixture f;
         f.layout = Fixture::kOldZolvi;
         f.code = code;
-        g_sealCatalog = {SampleZolvi(code)};
-        ASSERT_TRUE(OpenDesignBytes(f.Bytes(), "old.zvd", m_design).ok);
+        m_catalog = {SampleZolvi(code)};
+        ASSERT_TRUE(OpenDesignBytes(f.Bytes(), "old.zvd", m_catalog, m_design).ok);
         const bool kind5 = code == "M002AA00" || code == "M004AA00";
         EXPECT_EQ(m_design.zolvi.m_nKind, kind5 ? 5 : 4) << code;
     }
@@ -203,11 +203,11 @@ std::string FirstVersionBytes(int oldSheetType, const std::string& entries)
 
 TEST_F(DesignReadTest, FirstVersionTakesTheSheetFromItsFamilyAndTheTextsFromTheFile)
 {
-    g_sealCatalog = {SampleOrvanel(), SampleZolvi("M001AA00", 3, 5)};
+    m_catalog = {SampleOrvanel(), SampleZolvi("M001AA00", 3, 5)};
     // Colour 255 (0x0000ff), spare 5, "ソ表" with their 0x5C trail bytes, rest of line ignored;
     // then near-white; the third sticker has no entry and keeps its new values.
     const std::string entries = "255\t5\t4\t\x83\x5C\x95\x5C ignored\n16777214\t0\t0\t\n";
-    const OpenDesignResult r = OpenDesignBytes(FirstVersionBytes(138, entries), "v1.zvd", m_design);
+    const OpenDesignResult r = OpenDesignBytes(FirstVersionBytes(138, entries), "v1.zvd", m_catalog, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.variant, DesignVariant::FirstVersion);
     EXPECT_EQ(r.designKind, kKindZolvi);
@@ -229,14 +229,14 @@ TEST_F(DesignReadTest, FirstVersionTakesTheSheetFromItsFamilyAndTheTextsFromTheF
     EXPECT_EQ(z.m_pieces[2].m_nTextColour, kNoTextColour);
     EXPECT_EQ(z.m_pieces[2].m_strText, "");
     // The catalog entry itself is untouched.
-    EXPECT_EQ(AsZolvi(g_sealCatalog[1]).m_pieces[0].m_strText, "");
+    EXPECT_EQ(AsZolvi(m_catalog[1]).m_pieces[0].m_strText, "");
 }
 
 TEST_F(DesignReadTest, FirstVersionColoursOutsideTheTableMeanNone)
 {
-    g_sealCatalog = {SampleZolvi("M000AA00", 3, 4)};
+    m_catalog = {SampleZolvi("M000AA00", 3, 4)};
     const std::string entries = "0\t0\t0\t\n8421376\t0\t0\t\n123\t0\t0\t\n";  // black, 0x808000, other
-    ASSERT_TRUE(OpenDesignBytes(FirstVersionBytes(137, entries), "v1.zvd", m_design).ok);
+    ASSERT_TRUE(OpenDesignBytes(FirstVersionBytes(137, entries), "v1.zvd", m_catalog, m_design).ok);
     const CSealData3& z = m_design.zolvi;
     EXPECT_EQ(z.m_pieces[0].m_nTextColour, 102);
     EXPECT_EQ(z.m_pieces[1].m_nTextColour, 113);
@@ -259,12 +259,12 @@ TEST_F(DesignReadTest, FirstVersionWithoutAZolviSheetKeepsOnlyTheSettings)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_sealCatalog = c.catalog;
-        for (auto& entry : g_sealCatalog)
+        m_catalog = c.catalog;
+        for (auto& entry : m_catalog)
             if (!IsZolvi(entry))
                 std::get<CSealData2>(entry).m_strCode = "M002AA00";
         const OpenDesignResult r =
-            OpenDesignBytes(FirstVersionBytes(c.oldSheetType, "0\t0\t0\t\n"), "v1.zvd", m_design);
+            OpenDesignBytes(FirstVersionBytes(c.oldSheetType, "0\t0\t0\t\n"), "v1.zvd", m_catalog, m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(r.designKind, kKindNone);
         EXPECT_FALSE(r.advance);
@@ -297,7 +297,7 @@ TEST_F(DesignReadTest, OtherFaceNamesKeepTheirSpacesAndOlderItemsStillRead)
         m_design.otherFace = "Previous Face";
         Fixture f;
         f.faceItem = c.item;
-        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "face.zvd", m_design);
+        const OpenDesignResult r = OpenDesignBytes(f.Bytes(), "face.zvd", m_catalog, m_design);
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ(m_design.otherFace, c.face);
         EXPECT_EQ(m_design.orvanel.m_strCode, "M100AA00");
@@ -328,7 +328,7 @@ TEST_F(DesignReadTest, WhatIsNoDesignFileIsTurnedAwayAndChangesNothing)
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     for (const std::string& bytes : cases) {
-        const OpenDesignResult r = OpenDesignBytes(bytes, "x.zvd", m_design);
+        const OpenDesignResult r = OpenDesignBytes(bytes, "x.zvd", m_catalog, m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "Velmaroの保存ファイルではありません。");
         EXPECT_FALSE(r.advance);
@@ -385,7 +385,7 @@ TEST_F(DesignReadTest, DamagedFilesAreRefusedAndTheDesignStaysAsItWas)
     const std::string before = DesignSnapshot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OpenDesignResult r = OpenDesignBytes(c.bytes, "/home/u/data/a.zvd", m_design);
+        const OpenDesignResult r = OpenDesignBytes(c.bytes, "/home/u/data/a.zvd", m_catalog, m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "/home/u/data/a.zvd は壊れているため、読み込めません。");
         EXPECT_EQ(DesignSnapshot(), before);
@@ -401,14 +401,14 @@ TEST_F(DesignReadTest, EveryTruncationOfAFileIsRefused)
         f.faceItem = "16\tNoto Sans CJK JP\t";
         files.push_back(f.Bytes());
     }
-    g_sealCatalog = {SampleZolvi("M100AA00")};
+    m_catalog = {SampleZolvi("M100AA00")};
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     for (const std::string& file : files) {
-        ASSERT_TRUE(OpenDesignBytes(file, "whole.zvd", m_design).ok);
+        ASSERT_TRUE(OpenDesignBytes(file, "whole.zvd", m_catalog, m_design).ok);
         FillCurrentDesign();
         for (std::size_t length = 0; length < file.size(); ++length) {
-            const OpenDesignResult r = OpenDesignBytes(file.substr(0, length), "cut.zvd", m_design);
+            const OpenDesignResult r = OpenDesignBytes(file.substr(0, length), "cut.zvd", m_catalog, m_design);
             ASSERT_FALSE(r.ok) << "length " << length << " of " << file.size();
             ASSERT_EQ(DesignSnapshot(), before) << "length " << length;
         }
@@ -417,7 +417,7 @@ TEST_F(DesignReadTest, EveryTruncationOfAFileIsRefused)
 
 TEST_F(DesignReadTest, FirstVersionCutInsideAnEntryIsRefused)
 {
-    g_sealCatalog = {SampleZolvi("M000AA00", 3, 4)};
+    m_catalog = {SampleZolvi("M000AA00", 3, 4)};
     const std::string file = FirstVersionBytes(137, "255\t5\t4\tabcd rest\n");
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
@@ -425,13 +425,15 @@ TEST_F(DesignReadTest, FirstVersionCutInsideAnEntryIsRefused)
     for (std::size_t length = 0; length < file.size(); ++length) {
         if (length == entryStart)
             continue;  // the sticker part may end between entries
-        EXPECT_FALSE(OpenDesignBytes(file.substr(0, length), "v1.zvd", m_design).ok) << length;
+        EXPECT_FALSE(OpenDesignBytes(file.substr(0, length), "v1.zvd", m_catalog, m_design).ok) << length;
         EXPECT_EQ(DesignSnapshot(), before);
     }
-    EXPECT_FALSE(
-        OpenDesignBytes(FirstVersionBytes(137, "0\t0\t1000\t" + std::string(1000, 'x') + "\n"), "v", m_design).ok);
+    EXPECT_FALSE(OpenDesignBytes(FirstVersionBytes(137, "0\t0\t1000\t" + std::string(1000, 'x') + "\n"), "v", m_catalog,
+                                 m_design)
+                     .ok);
     EXPECT_TRUE(
-        OpenDesignBytes(FirstVersionBytes(137, "0\t0\t999\t" + std::string(999, 'x') + "\n"), "v", m_design).ok);
+        OpenDesignBytes(FirstVersionBytes(137, "0\t0\t999\t" + std::string(999, 'x') + "\n"), "v", m_catalog, m_design)
+            .ok);
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(DesignSaveFaultTest, TwoProcessesSavingOneDesignLeaveOneWholeDesign)
             ASSERT_TRUE(WIFEXITED(statusTwo) && WEXITSTATUS(statusTwo) == 0) << "round " << round;
         }
         m_design = Design{};
-        const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
+        const OpenDesignResult opened = OpenDesignFile(m_file, m_catalog, m_design);
         std::vector<std::string> onDisk;
         for (int sheet = 0; opened.ok && sheet < SheetCount(m_design, kKindOrvanel); ++sheet) {
             std::string text = SheetDesign(m_design, kKindOrvanel, sheet)[0].text;

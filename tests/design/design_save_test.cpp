@@ -42,7 +42,7 @@ TEST_F(DesignSaveTest, SavingWritesTheFileAndClearsOnlyThatKindsModifiedFlag)
     EXPECT_EQ(*ReadFileBytes(file, kMaxDesignFileBytes), DesignFileBytes(m_design, kKindOrvanel));
 
     m_design.orvanel.m_pieces[0].m_strText = "edited after saving";
-    const OpenDesignResult r = OpenDesignFile(file, m_design);
+    const OpenDesignResult r = OpenDesignFile(file, m_catalog, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "before\n");
@@ -104,11 +104,11 @@ TEST_F(DesignSaveTest, FilesThatCannotBeReadAreReportedAndChangeNothing)
     FillCurrentDesign();
     const std::string before = DesignSnapshot();
     const fs::path missing = m_dir / "見つからない.zvd";
-    OpenDesignResult r = OpenDesignFile(missing, m_design);
+    OpenDesignResult r = OpenDesignFile(missing, m_catalog, m_design);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, missing.string() + " が見つかりませんでした。");
 
-    r = OpenDesignFile(m_dir, m_design);
+    r = OpenDesignFile(m_dir, m_catalog, m_design);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, m_dir.string() + " を読み取れません。(フォルダーです)");
     EXPECT_EQ(DesignSnapshot(), before);
@@ -129,13 +129,13 @@ TEST_F(DesignSaveTest, OnlyRegularFilesOfADesignsSizeAreRead)
     ASSERT_EQ(WriteFileAtomically(padded, bytes), 0);
     for (const fs::path& file : {fifo, fs::path("/dev/zero"), padded}) {
         SCOPED_TRACE(file.string());
-        const OpenDesignResult r = OpenDesignFile(file, m_design);
+        const OpenDesignResult r = OpenDesignFile(file, m_catalog, m_design);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, NotDesignFileMessage());
     }
     bytes.resize(kMaxDesignFileBytes);
     ASSERT_EQ(WriteFileAtomically(padded, bytes), 0);
-    EXPECT_TRUE(OpenDesignFile(padded, m_design).ok);
+    EXPECT_TRUE(OpenDesignFile(padded, m_catalog, m_design).ok);
     FillCurrentDesign();
     EXPECT_EQ(DesignSnapshot(), before);
 }
@@ -155,7 +155,7 @@ TEST_F(DesignSaveTest, SheetCodesThatAreNoCodesMakeTheFileDamaged)
             (kind == kKindOrvanel ? static_cast<SealDataCommon&>(m_design.orvanel)
                                   : static_cast<SealDataCommon&>(m_design.zolvi))
                 .m_strCode = c.code;
-            const OpenDesignResult r = OpenDesignBytes(DesignFileBytes(m_design, kind), "x.zvd", m_design);
+            const OpenDesignResult r = OpenDesignBytes(DesignFileBytes(m_design, kind), "x.zvd", m_catalog, m_design);
             EXPECT_EQ(r.ok, c.ok) << r.error;
             if (!c.ok) {
                 EXPECT_EQ(r.error, DamagedFileMessage("x.zvd"));

@@ -59,12 +59,9 @@ inline CSealData3 SampleZolvi(const std::string& code = "M001AA00", int pieces =
     return r;
 }
 
-// Every test works on a design of its own and starts and ends with an empty catalog.
+// Every test works on a design and a catalog of its own; the catalog starts empty.
 class DesignFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearCatalog(); }
-    void TearDown() override { ClearCatalog(); }
-
     // A design with something in every part, so that any change shows.
     void FillCurrentDesign()
     {
@@ -91,4 +88,5 @@ protected:
     }
 
     Design m_design;
+    SealCatalog m_catalog;
 };

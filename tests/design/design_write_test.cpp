@@ -82,7 +82,7 @@ TEST_F(DesignWriteTest, FilesBuiltByHandReadAndWriteBackUnchanged)
         f.opening = c.opening;
         f.faceItem = "16\tNoto Sans CJK JP\t";
         const std::string bytes = f.Bytes();
-        ASSERT_TRUE(OpenDesignBytes(bytes, "f.zvd", m_design).ok);
+        ASSERT_TRUE(OpenDesignBytes(bytes, "f.zvd", m_catalog, m_design).ok);
         EXPECT_EQ(DesignFileBytes(m_design, c.kind), bytes);
     }
 }
@@ -117,7 +117,7 @@ TEST_F(DesignWriteTest, StickerTextsComeBackAsEachKindDecodesThem)
         m_design.zolvi.m_pieces[0].m_strText = c.text;
         for (int kind : {kKindOrvanel, kKindZolvi}) {
             const std::string written = DesignFileBytes(m_design, kind);
-            ASSERT_TRUE(OpenDesignBytes(written, "t.zvd", m_design).ok);
+            ASSERT_TRUE(OpenDesignBytes(written, "t.zvd", m_catalog, m_design).ok);
             EXPECT_EQ(DesignFileBytes(m_design, kind), written);
         }
         EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, c.orvanel);

@@ -30,9 +30,9 @@ protected:
     // The design as saved: the label sheet chosen from the catalog, a text on its fifth label.
     std::string SavedBytes()
     {
-        AppendLabelSheets({EllipseLabels()}, g_sealCatalog);
-        m_design.code = CodeOf(g_sealCatalog.front());
-        UseFormat(m_design, g_sealCatalog.front());
+        AppendLabelSheets({EllipseLabels()}, m_catalog);
+        m_design.code = CodeOf(m_catalog.front());
+        UseFormat(m_design, m_catalog.front());
         m_design.orvanel.m_pieces[4].m_strText = cp932::FromUtf8("佐藤\n花子");
         return DesignFileBytes(m_design, kKindOrvanel);
     }
@@ -42,7 +42,7 @@ TEST_F(LabelDesignTest, ReopensOnTheSameTemplateWhenItIsListed)
 {
     const std::string bytes = SavedBytes();
     m_design = Design{};
-    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_design);
+    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_catalog, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_EQ(r.warning, "");
@@ -57,8 +57,8 @@ TEST_F(LabelDesignTest, ReopensFromTheSavedGeometryWhenTheTemplateIsGone)
     const std::string bytes = SavedBytes();
     const CSealData2 saved = m_design.orvanel;
     m_design = Design{};
-    ClearCatalog();
-    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_design);
+    m_catalog.clear();
+    const OpenDesignResult r = OpenDesignBytes(bytes, "label.zvd", m_catalog, m_design);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.designKind, kKindOrvanel);
     EXPECT_TRUE(r.advance);

@@ -18,27 +18,25 @@ CSealData2 OrvanelSheet()
 
 class DesignStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_sealCatalog = {OrvanelSheet()}; }
-    void TearDown() override { ClearCatalog(); }
-
+    SealCatalog m_catalog{OrvanelSheet()};
     Design m_design;
 };
 
 TEST_F(DesignStateTest, CatalogEntryAndCurrentRecordStayIndependent)
 {
-    UseFormat(m_design, g_sealCatalog[0]);
+    UseFormat(m_design, m_catalog[0]);
     m_design.orvanel.m_pieces[0].m_strText = "edited";
     m_design.orvanel.m_pieces[0].m_rcPiece.left = 77;
-    EXPECT_EQ(AsOrvanel(g_sealCatalog[0]).m_pieces[0].m_strText, "");
+    EXPECT_EQ(AsOrvanel(m_catalog[0]).m_pieces[0].m_strText, "");
 
-    UseFormat(m_design, g_sealCatalog[0]);
+    UseFormat(m_design, m_catalog[0]);
     EXPECT_EQ(m_design.orvanel.m_pieces[0].m_strText, "");
     EXPECT_EQ(m_design.orvanel.m_pieces[0].m_rcPiece.left, 0);
 }
 
 TEST_F(DesignStateTest, ResetDesignGivesTheSameCleanDesignEveryTime)
 {
-    UseFormat(m_design, g_sealCatalog[0]);
+    UseFormat(m_design, m_catalog[0]);
     CSealData2& r = m_design.orvanel;
     r.m_bFrame = 1;
     r.m_crFrame = 0x0000FF;

@@ -28,8 +28,8 @@ protected:
     {
         DesignFileTest::SetUp();
         // The sheets of the designs are installed: opening them warns only of their companions.
-        g_sealCatalog.emplace_back(SampleOrvanel());
-        g_sealCatalog.emplace_back(SampleZolvi());
+        m_catalog.emplace_back(SampleOrvanel());
+        m_catalog.emplace_back(SampleZolvi());
         m_dir = fs::temp_directory_path() / ("velmaro-sheets-" + std::to_string(::getpid()));
         fs::create_directories(m_dir);
         m_file = m_dir / "名札.zvd";
@@ -76,7 +76,7 @@ TEST_F(SheetsFileTest, ThreeSheetsSavedAndReopenedAreEqualFieldByField)
     EXPECT_TRUE(fs::exists(CompanionPath(m_file)));
 
     m_design = Design{};
-    const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
+    const OpenDesignResult opened = OpenDesignFile(m_file, m_catalog, m_design);
     ASSERT_TRUE(opened.ok) << opened.error;
     ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
     EXPECT_EQ(ShownSheet(m_design, kKindOrvanel), 0);
@@ -129,7 +129,7 @@ TEST_F(SheetsFileTest, TheDesignFileAloneOrWithAForeignCompanionIsOneSheet)
             ASSERT_EQ(WriteFileAtomically(CompanionPath(m_file), c.companion), 0);
         }
         AddSheet(m_design, kKindOrvanel);  // opening must drop what was there
-        const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
+        const OpenDesignResult opened = OpenDesignFile(m_file, m_catalog, m_design);
         ASSERT_TRUE(opened.ok) << opened.error;
         EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 1);
         EXPECT_EQ(DesignFileBytes(m_design, kKindOrvanel), design);
@@ -169,7 +169,7 @@ TEST_F(SheetsFileTest, ASaveStoppedBetweenTheRenamesOpensTheOldSheets)
     ASSERT_EQ(WriteFileAtomically(CompanionBackupPath(m_file), oldCompanion), 0);
 
     m_design = Design{};
-    const OpenDesignResult opened = OpenDesignFile(m_file, m_design);
+    const OpenDesignResult opened = OpenDesignFile(m_file, m_catalog, m_design);
     ASSERT_TRUE(opened.ok) << opened.error;
     EXPECT_EQ(opened.warning, "");
     ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
@@ -178,7 +178,7 @@ TEST_F(SheetsFileTest, ASaveStoppedBetweenTheRenamesOpensTheOldSheets)
     ASSERT_EQ(SaveDesignFile(m_file, m_design, kKindOrvanel), std::nullopt);
     EXPECT_FALSE(fs::exists(CompanionBackupPath(m_file)));
     m_design = Design{};
-    const OpenDesignResult again = OpenDesignFile(m_file, m_design);
+    const OpenDesignResult again = OpenDesignFile(m_file, m_catalog, m_design);
     EXPECT_EQ(again.warning, "");
     ASSERT_EQ(SheetCount(m_design, kKindOrvanel), 3);
     EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2), SheetOfTexts("third"));
@@ -254,7 +254,7 @@ TEST_F(SheetsFileTest, RecoveryCopiesKeepEverySheet)
     ASSERT_EQ(WriteRecovery(copy, m_design, kKindOrvanel, RecoveryNote{"", "M100AA00"}), std::nullopt);
     EXPECT_TRUE((m_design.orvanel.m_bModified != 0));  // a recovery copy is no save
     m_design = Design{};
-    ASSERT_TRUE(OpenDesignFile(copy, m_design).ok);
+    ASSERT_TRUE(OpenDesignFile(copy, m_catalog, m_design).ok);
     EXPECT_EQ(SheetCount(m_design, kKindOrvanel), 3);
     EXPECT_EQ(SheetDesign(m_design, kKindOrvanel, 2), SheetOfTexts("third"));
     RemoveRecovery(copy);

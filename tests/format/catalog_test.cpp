@@ -16,15 +16,10 @@ class CatalogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ClearCatalog();
         m_program = fs::temp_directory_path() / ("velmaro-catalog-" + std::to_string(::getpid()));
         fs::create_directories(m_program);
     }
-    void TearDown() override
-    {
-        ClearCatalog();
-        fs::remove_all(m_program);
-    }
+    void TearDown() override { fs::remove_all(m_program); }
     void AddSheet(const std::string& folder, const std::string& bytes) { AddSheetTo(m_program, folder, bytes); }
     void AddSheetTo(const fs::path& base, const std::string& folder, const std::string& bytes)
     {
@@ -33,14 +28,16 @@ protected:
         std::ofstream(dir / "format.tsd", std::ios::binary) << bytes;
     }
     fs::path m_program;
+    Catalog m_catalog;
 };
 
 TEST_F(CatalogTest, MissingDataFolderIsReportedWithItsFullPath)
 {
-    EXPECT_FALSE(LoadFormats(m_program));
-    EXPECT_EQ(g_strDataDir, (m_program / "印刷情報").string());
-    EXPECT_EQ(MissingPathMessage(g_strDataDir), (m_program / "印刷情報").string() + "が存在しません");
-    EXPECT_TRUE(g_sealCatalog.empty());
+    m_catalog.sheets.emplace_back(CSealData2{});  // left from an earlier load
+    EXPECT_FALSE(LoadFormats(m_program, m_catalog));
+    EXPECT_EQ(m_catalog.dataDir, (m_program / "印刷情報").string());
+    EXPECT_EQ(MissingPathMessage(m_catalog.dataDir), (m_program / "印刷情報").string() + "が存在しません");
+    EXPECT_TRUE(m_catalog.sheets.empty());
 }
 
 TEST_F(CatalogTest, ReadsBothKindsAndSkipsWhatIsNoSheet)
@@ -59,18 +56,18 @@ TEST_F(CatalogTest, ReadsBothKindsAndSkipsWhatIsNoSheet)
     fs::create_directories(m_program / "印刷情報" / "empty-folder");
     std::ofstream(m_program / "印刷情報" / "stray.txt") << "x";
 
-    ASSERT_TRUE(LoadFormats(m_program));
-    ASSERT_EQ(g_sealCatalog.size(), 2u);
-    auto orv = FindFormat("M100AA00");
-    ASSERT_NE(orv, g_sealCatalog.end());
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
+    ASSERT_EQ(m_catalog.sheets.size(), 2u);
+    auto orv = FindFormat(m_catalog.sheets, "M100AA00");
+    ASSERT_NE(orv, m_catalog.sheets.end());
     EXPECT_FALSE(IsZolvi(*orv));
     EXPECT_EQ(AsOrvanel(*orv).m_pieces.size(), 2u);
     EXPECT_THROW(AsZolvi(*orv), std::bad_variant_access);
-    auto zol = FindFormat("M000AA00");
-    ASSERT_NE(zol, g_sealCatalog.end());
+    auto zol = FindFormat(m_catalog.sheets, "M000AA00");
+    ASSERT_NE(zol, m_catalog.sheets.end());
     EXPECT_TRUE(IsZolvi(*zol));
     EXPECT_EQ(AsZolvi(*zol).m_nKind, 4);
-    EXPECT_EQ(FindFormat("M000AA0"), g_sealCatalog.end());  // same prefix, different length
+    EXPECT_EQ(FindFormat(m_catalog.sheets, "M000AA0"), m_catalog.sheets.end());  // same prefix, different length
 }
 
 TEST_F(CatalogTest, DuplicateCodesAreBothListedAndTheFirstOneIsFound)
@@ -81,14 +78,14 @@ TEST_F(CatalogTest, DuplicateCodesAreBothListedAndTheFirstOneIsFound)
     FormatFixture b;
     b.cols = 3;
     AddSheet("two", b.Bytes());
-    ASSERT_TRUE(LoadFormats(m_program));
-    ASSERT_EQ(g_sealCatalog.size(), 2u);
-    auto found = FindFormat("M100AA00");
-    EXPECT_EQ(found, g_sealCatalog.begin());
-    EXPECT_EQ(AsOrvanel(*found).m_nCols, AsOrvanel(g_sealCatalog.front()).m_nCols);
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
+    ASSERT_EQ(m_catalog.sheets.size(), 2u);
+    auto found = FindFormat(m_catalog.sheets, "M100AA00");
+    EXPECT_EQ(found, m_catalog.sheets.begin());
+    EXPECT_EQ(AsOrvanel(*found).m_nCols, AsOrvanel(m_catalog.sheets.front()).m_nCols);
 
-    ClearCatalog();
-    EXPECT_EQ(FindFormat("M100AA00"), g_sealCatalog.end());
+    m_catalog = Catalog{};
+    EXPECT_EQ(FindFormat(m_catalog.sheets, "M100AA00"), m_catalog.sheets.end());
 }
 
 // Sheets from updates live in the user's data folder: a code the program has is replaced in its
@@ -109,32 +106,34 @@ TEST_F(CatalogTest, TheUsersSheetsJoinTheProgramsAndReplaceTheSameCode)
     added.code = "M102AB00";
     AddSheetTo(user, "M102AB00", added.Bytes());
 
-    ASSERT_TRUE(LoadFormats(m_program, user));
+    ASSERT_TRUE(LoadFormats(m_program, user, m_catalog));
 
-    ASSERT_EQ(g_sealCatalog.size(), 3u);
-    EXPECT_EQ(CodeOf(g_sealCatalog.back()), "M102AB00");
-    const auto replaced = FindFormat("M100AA00");
+    ASSERT_EQ(m_catalog.sheets.size(), 3u);
+    EXPECT_EQ(CodeOf(m_catalog.sheets.back()), "M102AB00");
+    const auto replaced = FindFormat(m_catalog.sheets, "M100AA00");
     EXPECT_EQ(AsOrvanel(*replaced).m_nCols, 3);
-    EXPECT_EQ(std::count_if(g_sealCatalog.begin(), g_sealCatalog.end(),
+    EXPECT_EQ(std::count_if(m_catalog.sheets.begin(), m_catalog.sheets.end(),
                             [](const CatalogEntry& entry) { return CodeOf(entry) == "M100AA00"; }),
               1);
-    EXPECT_EQ(SheetFolder("M100AA00"), user / "印刷情報" / "M100AA00");
-    EXPECT_EQ(SheetFolder("M101AA00"), m_program / "印刷情報" / "M101AA00");
-    EXPECT_EQ(SheetFolder("M102AB00"), user / "印刷情報" / "M102AB00");
-    EXPECT_EQ(g_strDataDir, (m_program / "印刷情報").string());
+    EXPECT_EQ(SheetFolder(m_catalog, "M100AA00"), user / "印刷情報" / "M100AA00");
+    EXPECT_EQ(SheetFolder(m_catalog, "M101AA00"), m_program / "印刷情報" / "M101AA00");
+    EXPECT_EQ(SheetFolder(m_catalog, "M102AB00"), user / "印刷情報" / "M102AB00");
+    EXPECT_EQ(m_catalog.dataDir, (m_program / "印刷情報").string());
 }
 
 TEST_F(CatalogTest, AMissingUserFolderLeavesTheProgramsSheetsAndAMissingProgramFolderStillFails)
 {
     const fs::path user = m_program / "user";
     AddSheetTo(user, "M100AA00", FormatFixture().Bytes());
-    EXPECT_FALSE(LoadFormats(m_program, user));
+    EXPECT_FALSE(LoadFormats(m_program, user, m_catalog));
 
     AddSheet("M100AA00", FormatFixture().Bytes());
-    ClearCatalog();
-    EXPECT_TRUE(LoadFormats(m_program, m_program / "nobody"));
-    ASSERT_EQ(g_sealCatalog.size(), 1u);
-    EXPECT_EQ(SheetFolder("M100AA00"), m_program / "印刷情報" / "M100AA00");
+    EXPECT_TRUE(LoadFormats(m_program, m_program / "nobody", m_catalog));
+    ASSERT_EQ(m_catalog.sheets.size(), 1u);
+    EXPECT_EQ(SheetFolder(m_catalog, "M100AA00"), m_program / "印刷情報" / "M100AA00");
+    // Loading again, as after an update, replaces the sheets rather than adding to them.
+    EXPECT_TRUE(LoadFormats(m_program, m_program / "nobody", m_catalog));
+    EXPECT_EQ(m_catalog.sheets.size(), 1u);
 }
 
 // Folders are listed by name, byte for byte, whatever order the file system keeps them in.
@@ -146,9 +145,9 @@ TEST_F(CatalogTest, ListsSheetsInTheOrderOfTheirFolderNames)
         sheet.code = name;
         AddSheet(name, sheet.Bytes());
     }
-    ASSERT_TRUE(LoadFormats(m_program));
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
     std::vector<std::string> listed;
-    for (const CatalogEntry& entry : g_sealCatalog)
+    for (const CatalogEntry& entry : m_catalog.sheets)
         listed.push_back(CodeOf(entry));
     EXPECT_EQ(listed, (std::vector<std::string>{"0", "A1", "L100AA00", "M000AA00", "M000AB00", "M013AA00", "Z", "m000"}));
 }
@@ -171,9 +170,9 @@ TEST_F(CatalogTest, SkipsFormatFilesThatCannotBeSheets)
         bad.code = code;
         AddSheet("bad" + std::to_string(code.size()), bad.Bytes());
     }
-    ASSERT_TRUE(LoadFormats(m_program));
-    ASSERT_EQ(g_sealCatalog.size(), 1u);
-    EXPECT_EQ(CodeOf(g_sealCatalog.front()), "M100AA00");
+    ASSERT_TRUE(LoadFormats(m_program, m_catalog));
+    ASSERT_EQ(m_catalog.sheets.size(), 1u);
+    EXPECT_EQ(CodeOf(m_catalog.sheets.front()), "M100AA00");
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ protected:
     }
     SealPiece& Sticker() { return TheDesign().orvanel.m_pieces[1]; }
 
-    CWizardSheetDlg m_wizard{0};
+    CFontPool m_fonts;
+    CWizardSheetDlg m_wizard{0, m_fonts};
     QWidget m_page{&m_wizard};
 };
 
@@ -219,10 +220,10 @@ TEST(VerticalFaces, FacesWithoutVerticalFormsOrNotInstalledAreLeftOut)
 
 class OtherFaces : public ::testing::Test {
 protected:
-    void TearDown() override { g_fontPool.ReleaseOther(); }
     static QComboBox* List(const CDlgOthers& dialog) { return dialog.ControlAs<QComboBox>(kIdcFaceList); }
 
     std::string m_otherFace;
+    CFontPool m_fonts;
 };
 
 struct ReselectCase {
@@ -236,7 +237,7 @@ TEST_F(OtherFaces, TheFaceChosenLastIsSelectedAgainWhileItIsOffered)
     const ReselectCase cases[] = {{"IPAMincho", "IPAMincho"}, {"", "IPAGothic"}, {"Gone Face", "IPAGothic"}};
     for (const ReselectCase& c : cases) {
         m_otherFace = cp932::FromUtf8(c.previous);
-        CDlgOthers dialog(nullptr, m_otherFace, true);
+        CDlgOthers dialog(nullptr, m_otherFace, m_fonts, true);
         dialog.FillFaces(faces);
         EXPECT_EQ(List(dialog)->currentText().toStdString(), c.selected) << c.previous;
         EXPECT_EQ(dialog.ChosenFace().toStdString(), c.selected) << c.previous;
@@ -246,20 +247,20 @@ TEST_F(OtherFaces, TheFaceChosenLastIsSelectedAgainWhileItIsOffered)
 
 TEST_F(OtherFaces, OkLoadsTheSelectedFaceIntoTheFontPool)
 {
-    CDlgOthers dialog(nullptr, m_otherFace, false);
+    CDlgOthers dialog(nullptr, m_otherFace, m_fonts, false);
     dialog.FillFaces({QStringLiteral("IPAGothic"), QStringLiteral("IPAMincho")});
     List(dialog)->setCurrentIndex(1);
     EXPECT_EQ(dialog.ChosenFace(), QStringLiteral("IPAMincho"));
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.ControlAs<QPushButton>(kIdOk)->click(); });
     EXPECT_EQ(dialog.exec(), 1);
     EXPECT_EQ(m_otherFace, "IPAMincho");
-    ASSERT_NE(g_fontPool.Japanese(2, false), nullptr);
+    ASSERT_NE(m_fonts.Japanese(2, false), nullptr);
 }
 
 TEST_F(OtherFaces, EscapeChangesNothingAndAnEmptyListCannotBeConfirmed)
 {
     m_otherFace = "IPAGothic";
-    CDlgOthers dialog(nullptr, m_otherFace, true);
+    CDlgOthers dialog(nullptr, m_otherFace, m_fonts, true);
     QTimer::singleShot(0, &dialog, [&dialog] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(dialog.exec(), 0);
     EXPECT_EQ(m_otherFace, "IPAGothic");

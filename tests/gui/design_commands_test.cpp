@@ -32,7 +32,7 @@ protected:
     // (not the design-file folder).
     std::filesystem::path SavedDesign(const std::string& code, int kind)
     {
-        UseFormat(TheDesign(), *FindFormat(code));
+        UseFormat(TheDesign(), *FindFormat(Wizard()->m_catalog.sheets, code));
         if (kind == kKindOrvanel)
             TheDesign().orvanel.m_pieces[0].m_strText = "Hello";
         else
@@ -89,10 +89,10 @@ TEST_F(DesignCommands, ADesignOfASheetNotInstalledSaysWhichAndStillShowsItsMap)
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.code);
         const std::filesystem::path file = SavedDesign(c.code, c.kind);
-        const auto entry = FindFormat(c.code);
+        const auto entry = FindFormat(Wizard()->m_catalog.sheets, c.code);
         const std::string findCode =
             std::visit([](const auto& record) { return cp932::ToUtf8(record.m_strFindCode); }, *entry);
-        g_sealCatalog.erase(entry);
+        Wizard()->m_catalog.sheets.erase(entry);
         Wizard()->OnInitDialog();
         auto answer = AnswerNextModal(QDialog::Accepted);
         EXPECT_TRUE(OpenDesignPath(StartPage(), file));

@@ -141,7 +141,7 @@ TEST_F(FontPages, ConfirmedOtherTypefaceIsLoadedAndACancelLaterKeepsIt)
     EXPECT_EQ(TheDesign().settings[kSettingJapaneseFace], 2);
     EXPECT_EQ(TheDesign().settings[kSettingLatinSample], 0);
     EXPECT_EQ(TheDesign().otherFace, cp932::FromUtf8("IPAMincho"));
-    EXPECT_NE(g_fontPool.Japanese(2, false), nullptr);
+    EXPECT_NE(Wizard()->Fonts().Japanese(2, false), nullptr);
     ExpectOnlyFaceChosen(3039);
 
     CancelOtherFace();
@@ -150,11 +150,11 @@ TEST_F(FontPages, ConfirmedOtherTypefaceIsLoadedAndACancelLaterKeepsIt)
     ExpectOnlyFaceChosen(3039);
 
     // Coming back to the page loads the face again for its sample.
-    g_fontPool.ReleaseOther();
+    Wizard()->Fonts().ReleaseOther();
     PressBack();
     PressNext();
     ExpectOnlyFaceChosen(3039);
-    EXPECT_NE(g_fontPool.Japanese(2, false), nullptr);
+    EXPECT_NE(Wizard()->Fonts().Japanese(2, false), nullptr);
 }
 
 struct ColourCase {

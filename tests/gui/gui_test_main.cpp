@@ -1,5 +1,4 @@
 // Test entry for the wizard: a widget application on the offscreen platform.
-#include "render/font_pool.h"
 #include "test_home.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@ int main(int argc, char** argv)
     const char* childState = std::getenv("VELMARO_KILL_STATE");
     setenv("XDG_STATE_HOME", childState ? childState : QFile::encodeName(state.path()).constData(), 1);
     QApplication app(argc, argv);
-    const FontPoolSession fonts;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -31,7 +31,7 @@ protected:
         NewDesign();
         LabelGeometry round = A4RoundLabels();
         round.brand = "Avery";
-        AppendLabelSheets({A4AddressLabels(), round}, g_sealCatalog);
+        AppendLabelSheets({A4AddressLabels(), round}, Wizard()->m_catalog.sheets);
         Selection()->FillList();
     }
     QLineEdit* Search() const { return Selection()->Search(); }
@@ -41,7 +41,7 @@ protected:
 TEST_F(LabelSheets, SearchFindsSheetsByCodeBrandPartOrDescription)
 {
     const int all = Shown();
-    EXPECT_EQ(all, static_cast<int>(g_sealCatalog.size()));
+    EXPECT_EQ(all, static_cast<int>(Wizard()->m_catalog.sheets.size()));
     struct Case {
         const char* query;
         int found;

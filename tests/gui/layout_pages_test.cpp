@@ -193,34 +193,34 @@ TEST_F(LayoutPages, ZolviFrameControlsOnlyForTheFourFrameProductsWhileTheSetting
 
 TEST_F(LayoutPages, TheOrvanelPageMakesFontsOnceTheZolviPageOnEveryVisit)
 {
-    g_fontPool.Release();
+    Wizard()->Fonts().Release();
     OpenPage("M100AA00", 1);
-    EXPECT_EQ(g_fontPool.m_bCreated, 1);
-    const auto afterFirst = g_fontPool.Version();
+    EXPECT_EQ(Wizard()->Fonts().m_bCreated, 1);
+    const auto afterFirst = Wizard()->Fonts().Version();
     PressBack();
     ClickSheet("M100AA00");
     PressNext();
-    EXPECT_EQ(g_fontPool.Version(), afterFirst);
+    EXPECT_EQ(Wizard()->Fonts().Version(), afterFirst);
 
     PressBack();
     ClickSheet("M011AA00");
     PressNext();
-    const auto zolviFirst = g_fontPool.Version();
+    const auto zolviFirst = Wizard()->Fonts().Version();
     EXPECT_GT(zolviFirst, afterFirst);
     PressNext();
     PressBack();
-    EXPECT_GT(g_fontPool.Version(), zolviFirst);
+    EXPECT_GT(Wizard()->Fonts().Version(), zolviFirst);
 }
 
 TEST_F(LayoutPages, AMissingDataFolderIsReportedAndTheStepStaysUnlit)
 {
     NewDesign();
     ClickSheet("M011AA00");
-    std::filesystem::remove_all(std::filesystem::u8path(g_strDataDir));
+    std::filesystem::remove_all(std::filesystem::u8path(Wizard()->m_catalog.dataDir));
     const auto answer = AnswerNextModal(QMessageBox::Ok);
     PressNext();
     EXPECT_TRUE(answer->seen);
-    EXPECT_EQ(answer->text.toStdString(), MissingPathMessage(g_strDataDir));
+    EXPECT_EQ(answer->text.toStdString(), MissingPathMessage(Wizard()->m_catalog.dataDir));
     EXPECT_FALSE(Button(1127)->isVisible());
 }
 

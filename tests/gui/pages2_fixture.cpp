@@ -10,20 +10,11 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-void TextPrintTest::SetUpTestSuite()
-{
-    g_fontPool.Create();
-}
-
-void TextPrintTest::TearDownTestSuite()
-{
-    g_fontPool.Release();
-}
-
 void TextPrintTest::SetUp()
 {
     WizardTest::SetUp();
     StartWizard();
+    Wizard()->Fonts().Create();
 }
 
 void TextPrintTest::GoToTextPage(const std::string& code)

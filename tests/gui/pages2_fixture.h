@@ -10,8 +10,6 @@
 
 class TextPrintTest : public WizardTest {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
 
     // Chooses the sheet `code` and presses Next until its text page shows.

@@ -74,23 +74,23 @@ protected:
     void SetUp() override
     {
         CopyBundledData(m_folder.path());
-        ClearCatalog();
-        ASSERT_TRUE(LoadFormats(m_folder.path()));
-        UseFormat(m_design, *FindFormat("M100AA00"));
+        ASSERT_TRUE(LoadFormats(m_folder.path(), m_catalog));
+        UseFormat(m_design, *FindFormat(m_catalog.sheets, "M100AA00"));
         m_design.settings[kSettingLayoutMode] = 187;
         m_design.orvanel.m_pieces[0].m_strText = cp932::FromUtf8("見本");
-        g_fontPool.Create();
+        m_fonts.Create();
     }
-    void TearDown() override { ClearCatalog(); }
 
     TempFolder m_folder;
+    Catalog m_catalog;
+    CFontPool m_fonts;
     Design m_design;
 };
 
 TEST_F(PreviewAndPrintTest, PreviewWindowLaysOutOnOpenAndDropsTheLayoutOnClose)
 {
     QWidget page;
-    auto* preview = new CModelessPreview400Dlg(&page, m_design);
+    auto* preview = new CModelessPreview400Dlg(&page, m_design, m_catalog, m_fonts);
     EXPECT_FALSE(m_design.orvanel.m_pieces[0].m_lines.empty());
     auto* picture = preview->findChild<CLayoutFontStatic*>("1098");
     ASSERT_NE(picture, nullptr);
@@ -115,13 +115,13 @@ TEST_F(PreviewAndPrintTest, DialogKeepsThePrinterAndCancelPrintsNothing)
     bool ownPaper = true;  // the landscape A4 is the user's own choice
 
     auto cancel = AnswerNextModal(QDialog::Rejected);
-    EXPECT_FALSE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, QStringLiteral("Velmaro")));
+    EXPECT_FALSE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, QStringLiteral("Velmaro")));
     EXPECT_TRUE(cancel->seen);
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(kept.pageLayout().orientation(), QPageLayout::Landscape);
 
     auto accept = AnswerNextModal(QDialog::Accepted);
-    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, QStringLiteral("Velmaro")));
+    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, QStringLiteral("Velmaro")));
     EXPECT_TRUE(accept->seen);
     ASSERT_TRUE(std::filesystem::exists(pdf));
     std::ifstream in(pdf, std::ios::binary);
@@ -145,7 +145,7 @@ TEST_F(PreviewAndPrintTest, TheJobIsNamedAfterTheDesignFile)
     };
     for (const auto& [file, title] : cases) {
         auto accept = AnswerNextModal(QDialog::Accepted);
-        EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, PrintJobTitle(file)));
+        EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, PrintJobTitle(file)));
         EXPECT_EQ(kept.docName(), title);
     }
 }
@@ -189,14 +189,14 @@ TEST_F(PreviewAndPrintTest, TheDialogProposesTheSheetsPaperUpright)
                                     {"M011AA00", kKindZolvi, {89, 127}}};     // kind 5: L size
     for (const SheetPaperCase& c : cases) {
         SCOPED_TRACE(c.code);
-        UseFormat(m_design, *FindFormat(c.code));
+        UseFormat(m_design, *FindFormat(m_catalog.sheets, c.code));
         QPrinter kept(QPrinter::HighResolution);
         kept.setOutputFileName(QString::fromStdString((m_folder.path() / "sheet.pdf").string()));
         kept.setPageOrientation(QPageLayout::Landscape);
         bool ownPaper = false;
         ShownPaper shown;
         auto dialog = ChoosePaper(shown);
-        EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, c.kind, QStringLiteral("Velmaro")));
+        EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, c.kind, m_fonts, QStringLiteral("Velmaro")));
         ASSERT_TRUE(dialog->seen);
         EXPECT_NEAR(shown.size.width(), c.paper.width(), 0.5);
         EXPECT_NEAR(shown.size.height(), c.paper.height(), 0.5);
@@ -212,17 +212,17 @@ TEST_F(PreviewAndPrintTest, APaperTheUserChoseIsKeptUntilTheyChooseTheSheetsAgai
     bool ownPaper = false;
     ShownPaper shown;
     auto first = ChoosePaper(shown, Paper({210, 297}));
-    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, QStringLiteral("Velmaro")));
+    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, QStringLiteral("Velmaro")));
     EXPECT_TRUE(ownPaper);
 
     auto second = ChoosePaper(shown, Paper({100, 148}));
-    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, QStringLiteral("Velmaro")));
+    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, QStringLiteral("Velmaro")));
     EXPECT_NEAR(shown.size.width(), 210, 0.5) << "the user's A4 again";
     EXPECT_FALSE(ownPaper) << "back on the sheet's own paper";
 
-    UseFormat(m_design, *FindFormat("M011AA00"));
+    UseFormat(m_design, *FindFormat(m_catalog.sheets, "M011AA00"));
     auto third = ChoosePaper(shown);
-    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindZolvi, QStringLiteral("Velmaro")));
+    EXPECT_TRUE(PrintSheet(nullptr, kept, ownPaper, m_design, kKindZolvi, m_fonts, QStringLiteral("Velmaro")));
     EXPECT_NEAR(shown.size.width(), 89, 0.5) << "the next sheet's paper is proposed";
 }
 
@@ -255,7 +255,8 @@ TEST_F(PreviewAndPrintTest, APaperSmallerThanTheSheetIsPrintedOnOnlyWhenTheUserS
                 warning = AnswerNextModal(answer);
                 print.done(QDialog::Accepted);
             });
-            const bool printed = PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, QStringLiteral("Velmaro"));
+            const bool printed =
+                PrintSheet(nullptr, kept, ownPaper, m_design, kKindOrvanel, m_fonts, QStringLiteral("Velmaro"));
             ASSERT_TRUE(dialog->seen);
             EXPECT_EQ(warning->seen, c.asks);
             if (c.asks) {

@@ -30,7 +30,7 @@ protected:
 TEST_F(SelectionPage, ListsEveryCatalogEntryWithItsCodeAndSizeInBold)
 {
     CQuickList* list = Selection()->List();
-    ASSERT_EQ(list->ItemCount(), static_cast<int>(g_sealCatalog.size()));
+    ASSERT_EQ(list->ItemCount(), static_cast<int>(Wizard()->m_catalog.sheets.size()));
     const int orvanel = RowOf("M100AA00"), zolvi = RowOf("M011AA00");
     const QuickListCell code = list->RequestCell(orvanel, 0);
     EXPECT_EQ(code.text, QStringLiteral("OV-N08"));
@@ -173,7 +173,7 @@ TEST_F(SelectionPage, NoUpdateOnlyStopsTheCheck)
 TEST_F(SelectionPage, ARowWhoseEntryLeftTheCatalogIsIgnoredAndTheListRebuilt)
 {
     const int row = RowOf("M100AA00");
-    g_sealCatalog.erase(g_sealCatalog.begin() + row);
+    Wizard()->m_catalog.sheets.erase(Wizard()->m_catalog.sheets.begin() + row);
     ClickSheet("M100AA00");
     EXPECT_EQ(Wizard()->m_nKind, kKindNone);
     EXPECT_FALSE(NextEnabled());

@@ -50,21 +50,19 @@ TEST(SheetList, RowsCarryTheEntryTextsAndKind)
 
 TEST(SheetList, ARowFindsTheFirstEntryOfItsOwnKindWithItsCode)
 {
-    ClearCatalog();
     CSealData3 zolvi;
     zolvi.m_strCode = "X";
     CSealData2 first, second;
     first.m_strCode = second.m_strCode = "X";
     first.m_nCols = 1;
     second.m_nCols = 2;
-    g_sealCatalog = {CatalogEntry(zolvi), CatalogEntry(first), CatalogEntry(second)};
-    const SheetListItem orvanelRow = MakeSheetListItem(g_sealCatalog[2]);
-    EXPECT_EQ(FindRowFormat(orvanelRow), g_sealCatalog.begin() + 1);
-    EXPECT_EQ(FindRowFormat(MakeSheetListItem(g_sealCatalog[0])), g_sealCatalog.begin());
+    const SealCatalog catalog = {CatalogEntry(zolvi), CatalogEntry(first), CatalogEntry(second)};
+    const SheetListItem orvanelRow = MakeSheetListItem(catalog[2]);
+    EXPECT_EQ(FindRowFormat(catalog, orvanelRow), catalog.begin() + 1);
+    EXPECT_EQ(FindRowFormat(catalog, MakeSheetListItem(catalog[0])), catalog.begin());
     SheetListItem gone = orvanelRow;
     gone.m_strCode = "Y";
-    EXPECT_EQ(FindRowFormat(gone), g_sealCatalog.end());
-    ClearCatalog();
+    EXPECT_EQ(FindRowFormat(catalog, gone), catalog.end());
 }
 
 }  // namespace

@@ -62,9 +62,8 @@ TEST_F(TextPageTest, TheOpenDesignKeepsItsSheetMapWhenAnUpdateReplacesTheSheet)
     const QImage before = map->grab().toImage();
     QImage replaced(before.size(), QImage::Format_RGB32);
     replaced.fill(Qt::red);
-    ASSERT_TRUE(replaced.save(ToQString(SheetFolder(kOrvanelSheet) / "numberseal.bmp"), "BMP"));
-    ClearCatalog();
-    ASSERT_TRUE(LoadProgramFormats(Wizard()->m_labelSheets));
+    ASSERT_TRUE(replaced.save(ToQString(SheetFolder(Wizard()->m_catalog, kOrvanelSheet) / "numberseal.bmp"), "BMP"));
+    ASSERT_TRUE(LoadProgramFormats(Wizard()->m_labelSheets, Wizard()->m_catalog));
 
     PressBack();
     PressNext();

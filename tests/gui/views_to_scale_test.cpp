@@ -282,20 +282,20 @@ void ExpectSameBox(const QRectF& screen, const QRectF& paper, double tolerance, 
 
 Rect Grown(const Rect& r, int by) { return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
-// The shown sheet of `shown` laid out and painted as the print page paints it, without offsets,
-// for a printer at 300 dots per inch whose printable area begins 4 mm from the left and 5 mm from
+// The shown sheet of `shown` laid out with `fonts` and painted as the print page paints it,
+// without offsets, for a printer at 300 dots per inch whose printable area begins 4 mm from the left and 5 mm from
 // the top of the paper.
-QImage PrintedPage(const Design& shown, int kind)
+QImage PrintedPage(const Design& shown, int kind, const CFontPool& fonts)
 {
     Design design = shown;
     design.offsets = PrintOffsets{};
-    LayOutDesign(design, kind, UserLineBreaks(), g_fontPool);
+    LayOutDesign(design, kind, UserLineBreaks(), fonts);
     QImage page(DesignPaperCanvas(design, kind) * 2, QImage::Format_RGB32);
     page.fill(Qt::white);
     const PrintDevice device{300, 4, 5};
     QPainter painter(&page);
     painter.translate(device.printableLeftMm * 300 / 25.4, device.printableTopMm * 300 / 25.4);
-    PaintDesignPage(painter, device, design, kind, g_fontPool);
+    PaintDesignPage(painter, device, design, kind, fonts);
     painter.end();
     return page;
 }
@@ -352,10 +352,10 @@ TEST_P(ScreenAndPaperTest, WholeSheetViewShowsWhatThePagePrints)
     const std::string png = (m_folder.path() / "page.png").string();
     ::Design design = TheDesign();
     design.offsets = PrintOffsets{};
-    ASSERT_EQ(ExportSheet(png, design, Wizard()->m_nKind, UserLineBreaks(), g_fontPool), "");
+    ASSERT_EQ(ExportSheet(png, design, Wizard()->m_nKind, UserLineBreaks(), Wizard()->Fonts()), "");
     const InkPicture exported{QImage(QString::fromStdString(png)), 2540.0 / 300};
     ASSERT_FALSE(exported.image.isNull());
-    const InkPicture printed{PrintedPage(TheDesign(), Wizard()->m_nKind), 2540.0 / 300};
+    const InkPicture printed{PrintedPage(TheDesign(), Wizard()->m_nKind, Wizard()->Fonts()), 2540.0 / 300};
 
     for (const auto& [paper, path] : {std::pair{&exported, "export"}, std::pair{&printed, "printer"}})
         ExpectSameInk(screen, *paper, written, screenPixel + paper->unitsPerPixel, path);

@@ -75,21 +75,16 @@ void WizardTest::SetUp()
 void WizardTest::StartWizard(const std::string& startSheet)
 {
     SetProgramFolder(m_folder.path());
-    ClearCatalog();
-    ASSERT_TRUE(LoadFormats(m_folder.path()));
     m_app = std::make_unique<CQuilletApp>();
     m_app->CreateWizard();
+    ASSERT_TRUE(LoadFormats(m_folder.path(), Wizard()->m_catalog));
     Wizard()->SetStartSheet(startSheet);
     Wizard()->OnInitDialog();
     Wizard()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Wizard()));
 }
 
-void WizardTest::TearDown()
-{
-    m_app.reset();
-    ClearCatalog();
-}
+void WizardTest::TearDown() { m_app.reset(); }
 
 CPage10Dlg* WizardTest::Selection() const
 {

@@ -1,4 +1,5 @@
 // The wizard frame on its own: refusals, the step indicator and the Tab rule.
+#include "render/font_pool.h"
 #include "res/resource_ids.h"
 #include "wizard/wizard_sheet.h"
 
@@ -36,7 +37,8 @@ protected:
     {
         pages.clear();
     }
-    CWizardSheetDlg sheet{kIddWizard};
+    CFontPool fonts;
+    CWizardSheetDlg sheet{kIddWizard, fonts};
     std::vector<std::unique_ptr<RecordingPage>> pages;
 };
 

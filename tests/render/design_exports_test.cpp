@@ -51,8 +51,10 @@ QImage Picture(const QTemporaryDir& folder, const std::string& name)
 
 class DesignExportsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
-    static void TearDownTestSuite() { g_fontPool.Release(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
 
     std::string Path(const char* name) const { return m_folder.filePath(QString::fromUtf8(name)).toStdString(); }
 
@@ -72,23 +74,22 @@ TEST_F(DesignExportsTest, TwoDesignsExportedSideBySideComeOutAsEachDoesAlone)
     const auto secondSheets = AllSheets(second);
 
     std::vector<StickerPlace> overflowing;
-    ASSERT_EQ(ExportSheets(Path("first-alone.png"), first, kKindOrvanel, LineBreaks::kKinsoku, overflowing, g_fontPool),
+    ASSERT_EQ(ExportSheets(Path("first-alone.png"), first, kKindOrvanel, LineBreaks::kKinsoku, overflowing, s_fonts),
               "");
-    ASSERT_EQ(
-        ExportSheets(Path("second-alone.png"), second, kKindOrvanel, LineBreaks::kKinsoku, overflowing, g_fontPool),
-        "");
+    ASSERT_EQ(ExportSheets(Path("second-alone.png"), second, kKindOrvanel, LineBreaks::kKinsoku, overflowing, s_fonts),
+              "");
 
     // The second design is exported while the first's export is between its two sheets, and a
     // copy shown as a wizard would show it keeps a sheet of its own all along.
     Design open = second;
     ShowSheet(open, kKindOrvanel, 1);
     std::string inner = "not run";
-    const std::string outer = ExportSheets(Path("first.png"), first, kKindOrvanel, LineBreaks::kKinsoku, overflowing,
-                                           g_fontPool, [&](int done, int) {
-                                               if (done == 1)
-                                                   inner = ExportSheets(Path("second.png"), second, kKindOrvanel,
-                                                                        LineBreaks::kKinsoku, overflowing, g_fontPool);
-                                           });
+    const std::string outer = ExportSheets(
+        Path("first.png"), first, kKindOrvanel, LineBreaks::kKinsoku, overflowing, s_fonts, [&](int done, int) {
+            if (done == 1)
+                inner =
+                    ExportSheets(Path("second.png"), second, kKindOrvanel, LineBreaks::kKinsoku, overflowing, s_fonts);
+        });
     EXPECT_EQ(outer, "");
     EXPECT_EQ(inner, "");
 

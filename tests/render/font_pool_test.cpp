@@ -12,7 +12,10 @@ namespace {
 
 class FontPoolTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
 };
 
 TEST_F(FontPoolTest, EveryFixedSlotHasItsStandInFamily)
@@ -27,21 +30,21 @@ TEST_F(FontPoolTest, EveryFixedSlotHasItsStandInFamily)
                           {false, 2, "Liberation Mono"},  {false, 3, "DejaVu Sans"}};
     for (const Case& c : cases) {
         for (bool bold : {false, true}) {
-            const PoolFont* font = c.japanese ? g_fontPool.Japanese(c.face, bold) : g_fontPool.Latin(c.face, bold);
+            const PoolFont* font = c.japanese ? s_fonts.Japanese(c.face, bold) : s_fonts.Latin(c.face, bold);
             ASSERT_NE(font, nullptr) << c.family;
             EXPECT_EQ(font->Family(), QString(c.family));
         }
     }
-    EXPECT_EQ(g_fontPool.Japanese(2, false), nullptr);  // no other typeface chosen yet
-    EXPECT_EQ(g_fontPool.Japanese(3, false), nullptr);
-    EXPECT_TRUE(g_fontPool.Japanese(0, true)->SyntheticBold());  // IPA has no bold face
-    EXPECT_FALSE(g_fontPool.Latin(1, true)->SyntheticBold());
+    EXPECT_EQ(s_fonts.Japanese(2, false), nullptr);  // no other typeface chosen yet
+    EXPECT_EQ(s_fonts.Japanese(3, false), nullptr);
+    EXPECT_TRUE(s_fonts.Japanese(0, true)->SyntheticBold());  // IPA has no bold face
+    EXPECT_FALSE(s_fonts.Latin(1, true)->SyntheticBold());
 }
 
 TEST_F(FontPoolTest, MeasuresInHundredthsOfAMillimetreIndependentOfTheScreen)
 {
-    const PoolFont* gothic = g_fontPool.Japanese(0, false);
-    const PoolFont* sans = g_fontPool.Latin(1, false);
+    const PoolFont* gothic = s_fonts.Japanese(0, false);
+    const PoolFont* sans = s_fonts.Latin(1, false);
     // A full-width character advances one em: 10 pt = 352.8 units.
     EXPECT_EQ(gothic->Extent(cp932::FromUtf8("漢"), false, 10), 353);
     EXPECT_EQ(gothic->Extent(cp932::FromUtf8("漢字"), false, 10), 706);
@@ -53,7 +56,7 @@ TEST_F(FontPoolTest, MeasuresInHundredthsOfAMillimetreIndependentOfTheScreen)
 
 TEST_F(FontPoolTest, VerticalFormsReplaceBracketsAndMarks)
 {
-    const PoolFont* gothic = g_fontPool.Japanese(0, false);
+    const PoolFont* gothic = s_fonts.Japanese(0, false);
     for (const char* text : {"「", "、", "ー", "（"}) {
         const std::string run = cp932::FromUtf8(text);
         const ShapedRun horizontal = gothic->Shape(run, false);
@@ -67,7 +70,7 @@ TEST_F(FontPoolTest, VerticalFormsReplaceBracketsAndMarks)
 // Drawing keeps shaped runs and sized fonts between repaints; neither may stand in for another.
 TEST_F(FontPoolTest, RememberedRunsAndSizesStayApart)
 {
-    const PoolFont* gothic = g_fontPool.Japanese(0, false);
+    const PoolFont* gothic = s_fonts.Japanese(0, false);
     const std::string run = cp932::FromUtf8("「ー」");
     const std::vector<quint32> horizontal = gothic->Shape(run, false).glyphs;
     const std::vector<quint32> vertical = gothic->Shape(run, true).glyphs;
@@ -80,14 +83,14 @@ TEST_F(FontPoolTest, RememberedRunsAndSizesStayApart)
 
 TEST_F(FontPoolTest, OtherTypefaceIsRememberedAndLoadedAsFaceTwo)
 {
-    g_fontPool.CreateOther(cp932::FromUtf8("Noto Sans CJK JP"));
-    EXPECT_EQ(g_fontPool.OtherFace(), cp932::FromUtf8("Noto Sans CJK JP"));
-    ASSERT_NE(g_fontPool.Japanese(2, true), nullptr);
-    EXPECT_FALSE(g_fontPool.Japanese(2, true)->SyntheticBold());  // Noto CJK has a real bold
+    s_fonts.CreateOther(cp932::FromUtf8("Noto Sans CJK JP"));
+    EXPECT_EQ(s_fonts.OtherFace(), cp932::FromUtf8("Noto Sans CJK JP"));
+    ASSERT_NE(s_fonts.Japanese(2, true), nullptr);
+    EXPECT_FALSE(s_fonts.Japanese(2, true)->SyntheticBold());  // Noto CJK has a real bold
 
-    g_fontPool.CreateOther("NoSuchFamilyAnywhere");
-    EXPECT_EQ(g_fontPool.Japanese(2, false), nullptr);
-    g_fontPool.ReleaseOther();
+    s_fonts.CreateOther("NoSuchFamilyAnywhere");
+    EXPECT_EQ(s_fonts.Japanese(2, false), nullptr);
+    s_fonts.ReleaseOther();
 }
 
 // A one-off command loads the look's faces at its weight, and the faces drawing falls back on
@@ -104,19 +107,19 @@ TEST_F(FontPoolTest, ALookLoadsItsFacesAndTheirStandInsOnly)
     const Case cases[] = {{1, 3, true, {0, 1}, {1, 3}}, {0, 1, false, {0}, {1}}, {7, -1, false, {0}, {1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.japaneseFace * 10 + c.latinFace);
-        g_fontPool.CreateFaces(c.japaneseFace, c.latinFace, c.bold);
+        s_fonts.CreateFaces(c.japaneseFace, c.latinFace, c.bold);
         for (bool bold : {false, true}) {
             for (int face = 0; face < 2; ++face) {
                 const bool wanted = bold == c.bold && std::count(c.japanese.begin(), c.japanese.end(), face) > 0;
-                EXPECT_EQ(g_fontPool.Japanese(face, bold) != nullptr, wanted) << "Japanese " << face << bold;
+                EXPECT_EQ(s_fonts.Japanese(face, bold) != nullptr, wanted) << "Japanese " << face << bold;
             }
             for (int face = 0; face < 4; ++face) {
                 const bool wanted = bold == c.bold && std::count(c.latin.begin(), c.latin.end(), face) > 0;
-                EXPECT_EQ(g_fontPool.Latin(face, bold) != nullptr, wanted) << "Latin " << face << bold;
+                EXPECT_EQ(s_fonts.Latin(face, bold) != nullptr, wanted) << "Latin " << face << bold;
             }
         }
     }
-    g_fontPool.Create();
+    s_fonts.Create();
 }
 
 TEST(FontPoolSizes, IndexOfSizeAndPoints)
@@ -124,8 +127,9 @@ TEST(FontPoolSizes, IndexOfSizeAndPoints)
     EXPECT_EQ(CFontPool::IndexOfSize(10), 6);
     EXPECT_EQ(CFontPool::IndexOfSize(72), 21);
     EXPECT_EQ(CFontPool::IndexOfSize(9), -1);
-    EXPECT_EQ(g_fontPool.PointsAt(0), 3);
-    EXPECT_EQ(g_fontPool.PointsAt(99), 72);
+    const CFontPool fonts;
+    EXPECT_EQ(fonts.PointsAt(0), 3);
+    EXPECT_EQ(fonts.PointsAt(99), 72);
 }
 
 }  // namespace

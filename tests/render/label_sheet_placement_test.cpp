@@ -25,8 +25,10 @@ LabelGeometry A4Sheet(LabelShape shape)
 
 class LabelSheetPlacementTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
-    static void TearDownTestSuite() { g_fontPool.Release(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
 
     void UseSheet(LabelShape shape)
     {
@@ -42,7 +44,7 @@ protected:
     {
         const std::string pdf = ::testing::TempDir() + "velmaro-label-" + std::to_string(::getpid()) + ".pdf";
         m_design.offsets = PrintOffsets{offsets.x(), offsets.y()};
-        EXPECT_EQ(ExportSheet(pdf, m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
+        EXPECT_EQ(ExportSheet(pdf, m_design, kKindOrvanel, LineBreaks::kPlain, s_fonts), "");
         std::string error;
         const QImage page = RasterisePdf(pdf, error);
         EXPECT_FALSE(page.isNull()) << error;

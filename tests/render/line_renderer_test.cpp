@@ -11,7 +11,10 @@ namespace {
 
 class LineRendererTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
 
     // Gothic and Arial at 24 points (index 13).
     static LineFonts Fonts(int type, int latinRotation, bool vertical)
@@ -24,7 +27,7 @@ protected:
 
     static int Natural(const std::string& utf8)
     {
-        return g_fontPool.Japanese(0, false)->Extent(cp932::FromUtf8(utf8), false, 24);
+        return s_fonts.Japanese(0, false)->Extent(cp932::FromUtf8(utf8), false, 24);
     }
 };
 
@@ -50,7 +53,7 @@ TEST_F(LineRendererTest, HorizontalLineCoversExactlyItsAlignedStretch)
         QPainter painter(&image);
         UseSheetUnits(painter);
         DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 9000, 2500}, line, c.extent,
-                     Fonts(0, 0, false), 0, c.align, DeviceOffsets{}, g_fontPool);
+                     Fonts(0, 0, false), 0, c.align, DeviceOffsets{}, s_fonts);
         painter.end();
         const QRect ink = InkBounds(image);
         ASSERT_FALSE(ink.isNull());
@@ -70,7 +73,7 @@ TEST_F(LineRendererTest, PrintOffsetsMoveTheLineOnlyOnAPrinter)
         QPainter painter(&image);
         UseSheetUnits(painter);
         DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 5000, 2500}, line, 1200, Fonts(0, 0, false),
-                     0, -1, DeviceOffsets{printer, 300, 200}, g_fontPool);
+                     0, -1, DeviceOffsets{printer, 300, 200}, s_fonts);
         painter.end();
         return InkBounds(image);
     };
@@ -90,7 +93,7 @@ TEST_F(LineRendererTest, VerticalWritingPutsTheFirstColumnOnTheRight)
     QPainter painter(&image);
     UseSheetUnits(painter);
     DrawTextBlock(painter, WritingFamily::kVertical, Rect{0, 0, 6000, 6000}, lines, extents, em, Fonts(1, 0, true), 1,
-                  LineAlignment{-1, 0}, DeviceOffsets{}, g_fontPool);
+                  LineAlignment{-1, 0}, DeviceOffsets{}, s_fonts);
     painter.end();
     // Three columns of 2000 units: "一" (1 char) right, "三三三" (3 chars) left.
     const QRect right = InkBounds(image, QRect(400, 0, 200, 600));
@@ -111,7 +114,7 @@ TEST_F(LineRendererTest, UpsideDownLineRunsFromTheRightEnd)
     UseSheetUnits(painter);
     // Type 2 with alignment -1 keeps the left edge: the stretch is [1000, 1000 + natural].
     DrawTextLine(painter, WritingFamily::kHorizontal, Rect{1000, 500, 7000, 2500}, line, natural, Fonts(2, 2, false), 2,
-                 -1, DeviceOffsets{}, g_fontPool);
+                 -1, DeviceOffsets{}, s_fonts);
     painter.end();
     const QRect ink = InkBounds(image);
     ASSERT_FALSE(ink.isNull());
@@ -121,7 +124,7 @@ TEST_F(LineRendererTest, UpsideDownLineRunsFromTheRightEnd)
 
 TEST_F(LineRendererTest, LaidOutTextIsDrawnWithinItsArea)
 {
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(s_fonts);
     const Rect box{500, 500, 4500, 2500};
     std::vector<std::string> lines;
     std::vector<int> extents;
@@ -136,7 +139,7 @@ TEST_F(LineRendererTest, LaidOutTextIsDrawnWithinItsArea)
     UseSheetUnits(painter);
     LineFonts fonts{japanese, latin};
     DrawTextBlock(painter, WritingFamily::kHorizontal, box, lines, extents, pitch, fonts, 0, LineAlignment{0, 0},
-                  DeviceOffsets{}, g_fontPool);
+                  DeviceOffsets{}, s_fonts);
     painter.end();
     const QRect ink = InkBounds(image);
     EXPECT_GE(ink.left(), box.left - 50);
@@ -152,7 +155,7 @@ TEST_F(LineRendererTest, StackAlignmentPlacesDrawnLines)
     fonts.japanese.sizeIndex = 5;
     fonts.latin.sizeIndex = 5;
     const std::string dot = cp932::FromUtf8("■");
-    const int em = g_fontPool.Japanese(0, false)->Extent(dot, false, 8);
+    const int em = s_fonts.Japanese(0, false)->Extent(dot, false, 8);
     struct Case {
         int lines;
         int pitch;
@@ -167,7 +170,7 @@ TEST_F(LineRendererTest, StackAlignmentPlacesDrawnLines)
         DrawTextBlock(painter, WritingFamily::kHorizontal, Rect{0, 0, 2000, 3000},
                       std::vector<std::string>(static_cast<std::size_t>(c.lines), dot),
                       std::vector<int>(static_cast<std::size_t>(c.lines), em), c.pitch, fonts, 0,
-                      LineAlignment{0, c.align}, DeviceOffsets{}, g_fontPool);
+                      LineAlignment{0, c.align}, DeviceOffsets{}, s_fonts);
         painter.end();
         for (int centre : c.centres) {
             const QRect ink = InkBounds(image, QRect(0, (centre - 200) / kUnitsPerPixel, 200, 400 / kUnitsPerPixel));

@@ -15,7 +15,11 @@ namespace {
 
 class PrintPageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
+
     void SetUp() override
     {
         m_design.settings[2] = Look().layoutMode;
@@ -28,7 +32,7 @@ protected:
         piece.m_rcText = Rect{1200, 2200, 4800, 3800};
         piece.m_strText = cp932::FromUtf8("見本");
         sheet.m_pieces = {piece};
-        FontPoolMeasurer measurer(g_fontPool);
+        FontPoolMeasurer measurer(s_fonts);
         LayoutSheet(measurer, sheet, Look(), LineBreaks::kPlain);
     }
 
@@ -48,7 +52,7 @@ protected:
         QImage device = WhiteSheet(10000, 14800);
         QPainter painter(&device);
         painter.translate(leftMm * 10, topMm * 10);  // where the printable area begins on the paper
-        PaintOrvanelPage(painter, PrintDevice{254, leftMm, topMm}, m_design.orvanel, Look(), offsets, g_fontPool);
+        PaintOrvanelPage(painter, PrintDevice{254, leftMm, topMm}, m_design.orvanel, Look(), offsets, s_fonts);
         painter.end();
         return InkBounds(device);
     }
@@ -77,14 +81,14 @@ TEST_F(PrintPageTest, OffsetsMoveTextAndFramesRightAndUp)
 TEST_F(PrintPageTest, PrintsNoOutlinesAndAGreyBoxForOverflow)
 {
     m_design.orvanel.m_pieces[0].m_strText.clear();
-    FontPoolMeasurer measurer(g_fontPool);
+    FontPoolMeasurer measurer(s_fonts);
     LayoutSheet(measurer, m_design.orvanel, Look(), LineBreaks::kPlain);
     EXPECT_TRUE(PrintedInk(0, 0, QPoint()).isNull());  // frames off, no text: a blank page
 
     m_design.orvanel.m_pieces[0].m_bOverflow = -1;
     QImage device = WhiteSheet(10000, 14800);
     QPainter painter(&device);
-    PaintOrvanelPage(painter, PrintDevice{254, 0, 0}, m_design.orvanel, Look(), QPoint(), g_fontPool);
+    PaintOrvanelPage(painter, PrintDevice{254, 0, 0}, m_design.orvanel, Look(), QPoint(), s_fonts);
     painter.end();
     EXPECT_EQ(device.pixelColor(300, 300), QColor(192, 192, 192));
 }
@@ -104,12 +108,12 @@ TEST_F(PrintPageTest, ExportWritesAPageOfThePaperSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", Zolvi kind " << c.zolviKind);
         m_design.zolvi.m_nKind = c.zolviKind;
-        EXPECT_EQ(ExportSheet(dir + "/velmaro-export.png", m_design, c.kind, LineBreaks::kPlain, g_fontPool), "");
+        EXPECT_EQ(ExportSheet(dir + "/velmaro-export.png", m_design, c.kind, LineBreaks::kPlain, s_fonts), "");
         EXPECT_EQ(QImage(QString::fromStdString(dir + "/velmaro-export.png")).size(), c.png);
     }
-    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
-    EXPECT_NE(ExportSheet(dir + "/velmaro-export.bmp", m_design, kKindOrvanel, LineBreaks::kPlain, g_fontPool), "");
-    EXPECT_NE(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindNone, LineBreaks::kPlain, g_fontPool), "");
+    EXPECT_EQ(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindOrvanel, LineBreaks::kPlain, s_fonts), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.bmp", m_design, kKindOrvanel, LineBreaks::kPlain, s_fonts), "");
+    EXPECT_NE(ExportSheet(dir + "/velmaro-export.pdf", m_design, kKindNone, LineBreaks::kPlain, s_fonts), "");
 }
 
 }  // namespace

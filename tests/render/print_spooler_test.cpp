@@ -33,14 +33,12 @@ const BundledDesign kDesigns[] = {{"名札サンプル.zvd", kKindOrvanel}, {"�
 
 class PrintedPlacementTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
-    static void TearDownTestSuite() { g_fontPool.Release(); }
-    void SetUp() override
-    {
-        ClearCatalog();
-        ASSERT_TRUE(LoadFormats(VELMARO_SOURCE_DATA));
-    }
-    void TearDown() override { ClearCatalog(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
+
+    void SetUp() override { ASSERT_TRUE(LoadFormats(VELMARO_SOURCE_DATA, m_catalog)); }
 
     const std::vector<SealPiece>& Pieces(int kind) const
     {
@@ -50,8 +48,8 @@ protected:
     // Opens a bundled design with frames on in black, so that every frame prints and shows.
     void OpenWithBlackFrames(const BundledDesign& design)
     {
-        const OpenDesignResult opened =
-            OpenDesignFile(std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file, m_design);
+        const OpenDesignResult opened = OpenDesignFile(
+            std::filesystem::path(VELMARO_SOURCE_DATA) / "data" / design.file, m_catalog.sheets, m_design);
         ASSERT_TRUE(opened.ok) << opened.error;
         ASSERT_EQ(opened.designKind, design.kind);
         if (design.kind == kKindZolvi) {
@@ -69,7 +67,7 @@ protected:
         const std::string pdf = ::testing::TempDir() + "velmaro-placement-" + std::to_string(::getpid()) + ".pdf";
         Design design = m_design;
         design.offsets = PrintOffsets{offsets.x(), offsets.y()};
-        EXPECT_EQ(ExportSheet(pdf, design, kind, LineBreaks::kPlain, g_fontPool), "");
+        EXPECT_EQ(ExportSheet(pdf, design, kind, LineBreaks::kPlain, s_fonts), "");
         std::string error;
         const QImage page = RasterisePdf(pdf, error);
         EXPECT_FALSE(page.isNull()) << error;
@@ -94,6 +92,7 @@ protected:
         return frames;
     }
 
+    Catalog m_catalog;
     Design m_design;
 };
 
@@ -176,7 +175,7 @@ TEST_F(PrintedPlacementTest, PrintedThroughCupsOnAPrinterWithMarginsLandsOnThePa
     // Laid out as the print page lays the sheet out before it prints.
     Design laidOut = m_design;
     laidOut.offsets = PrintOffsets{};
-    LayOutDesign(laidOut, design.kind, LineBreaks::kPlain, g_fontPool);
+    LayOutDesign(laidOut, design.kind, LineBreaks::kPlain, s_fonts);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(kQueue);
@@ -191,7 +190,7 @@ TEST_F(PrintedPlacementTest, PrintedThroughCupsOnAPrinterWithMarginsLandsOnThePa
     ASSERT_GT(device.printableTopMm, 4.5);
     QPainter painter;
     ASSERT_TRUE(painter.begin(&printer));
-    PaintDesignPage(painter, device, laidOut, design.kind, g_fontPool);
+    PaintDesignPage(painter, device, laidOut, design.kind, s_fonts);
     ASSERT_TRUE(painter.end());
 
     const std::filesystem::path pdf = queue.WaitForPdf(title, kSpoolerPatienceMs);

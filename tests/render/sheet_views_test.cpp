@@ -55,7 +55,11 @@ TEST(ZolviFigures, PartFramesAreSquareAtTheFoldSideOnly)
 
 class SheetViewTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { g_fontPool.Create(); }
+    static void SetUpTestSuite() { s_fonts.Create(); }
+    // The fonts go while the application object that owns Qt's font database still lives.
+    static void TearDownTestSuite() { s_fonts.Release(); }
+    inline static CFontPool s_fonts;
+
     void SetUp() override { look.layoutMode = 187; }
 
     DesignLook look;
@@ -108,7 +112,7 @@ TEST_F(SheetViewTest, OverflowShowsAGreyBoxAndOutlinesAreDrawnWithFramesOff)
     const QSize picture(1000, 1000);
     QImage image = White(picture);
     QPainter painter(&image);
-    DrawOrvanelSheet(painter, Frame(picture), sheet, look, g_fontPool);
+    DrawOrvanelSheet(painter, Frame(picture), sheet, look, s_fonts);
     painter.end();
     const QColor inside = image.pixelColor(Pixel(picture, kScaleSheet, 6750, 2000));
     EXPECT_EQ(inside, QColor(192, 192, 192));
@@ -145,16 +149,15 @@ TEST_F(SheetViewTest, PreviewReducesTheSizeFirstThenDrawsTheText)
     const QSize picture(444, 330);
     QImage image = White(picture);
     QPainter painter(&image);
-    const ReducedSize reduced =
-        DrawOrvanelPreview(painter, Frame(picture), sheet, look, LineBreaks::kPlain, g_fontPool);
+    const ReducedSize reduced = DrawOrvanelPreview(painter, Frame(picture), sheet, look, LineBreaks::kPlain, s_fonts);
     painter.end();
     ASSERT_TRUE(reduced.has_value());
     EXPECT_LT(*reduced, 21);
-    EXPECT_EQ(sheet.m_pieces[0].m_nSize, 10 * g_fontPool.PointsAt(*reduced));
+    EXPECT_EQ(sheet.m_pieces[0].m_nSize, 10 * s_fonts.PointsAt(*reduced));
 
     QImage again = White(picture);
     QPainter second(&again);
-    EXPECT_FALSE(DrawOrvanelPreview(second, Frame(picture), sheet, look, LineBreaks::kPlain, g_fontPool).has_value());
+    EXPECT_FALSE(DrawOrvanelPreview(second, Frame(picture), sheet, look, LineBreaks::kPlain, s_fonts).has_value());
     second.end();
     EXPECT_EQ(sheet.m_pieces[0].m_bOverflow, 0);
     // Text now shows inside the preview's text area.

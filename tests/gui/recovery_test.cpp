@@ -155,7 +155,8 @@ TEST_F(RecoveryTest, UnsavedWorkIsKeptAndSavingOrANewDesignRemovesIt)
     Autosave().SetQuietTime(10);
     QTest::keyClicks(TextPage()->Edit(), "kept");
     ASSERT_TRUE(QTest::qWaitFor([this] { return OwnCopyExists(); }, 2000));
-    const OpenDesignResult copy = OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy", TheDesign());
+    const OpenDesignResult copy =
+        OpenDesignBytes(ReadAll(Autosave().OwnFile()), "copy", Wizard()->m_catalog.sheets, TheDesign());
     ASSERT_TRUE(copy.ok);
     EXPECT_EQ(WithoutFinalBreak(Piece(0).m_strText), "kept");
     EXPECT_EQ(ReadNote(ReadAll(RecoveryNotePath(Autosave().OwnFile()))).sheetCode, kOrvanelSheet);
@@ -285,7 +286,8 @@ TEST_F(RecoveryTest, KillsAtRandomMomentsNeverLeaveAnUnreadableCopy)
         QTest::qWait(static_cast<int>(QRandomGenerator::global()->bounded(300)));
         Kill(child);
         for (const std::filesystem::path& file : DesignFilesIn(state.path() / "velmaro" / "recovery")) {
-            const OpenDesignResult read = OpenDesignBytes(ReadAll(file), file.string(), TheDesign());
+            const OpenDesignResult read =
+                OpenDesignBytes(ReadAll(file), file.string(), Wizard()->m_catalog.sheets, TheDesign());
             EXPECT_TRUE(read.ok) << file << ": " << read.error;
         }
     }

@@ -119,6 +119,12 @@ TEST_F(CatalogTest, TheUsersSheetsJoinTheProgramsAndReplaceTheSameCode)
     EXPECT_EQ(SheetFolder(m_catalog, "M101AA00"), m_program / "印刷情報" / "M101AA00");
     EXPECT_EQ(SheetFolder(m_catalog, "M102AB00"), user / "印刷情報" / "M102AB00");
     EXPECT_EQ(m_catalog.dataDir, (m_program / "印刷情報").string());
+
+    // A catalog read from the program's folder alone has folders of its own.
+    Catalog programOnly;
+    ASSERT_TRUE(LoadFormats(m_program, programOnly));
+    EXPECT_EQ(SheetFolder(programOnly, "M100AA00"), m_program / "印刷情報" / "M100AA00");
+    EXPECT_EQ(SheetFolder(m_catalog, "M100AA00"), user / "印刷情報" / "M100AA00");
 }
 
 TEST_F(CatalogTest, AMissingUserFolderLeavesTheProgramsSheetsAndAMissingProgramFolderStillFails)

@@ -151,6 +151,7 @@ ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     ShapedRun run;
     run.charCount = static_cast<int>(codePoints.size());
+    run.characters = codePoints;
     for (unsigned i = 0; i < count; ++i) {
         run.glyphs.push_back(infos[i].codepoint);
         run.advances.push_back(positions[i].x_advance);

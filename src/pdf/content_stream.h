@@ -1,0 +1,55 @@
+#pragma once
+// The operators of one page's content, as text: graphics state, paths and glyphs.
+#include <cstdint>
+#include <string>
+
+// A PDF matrix [a b c d e f]: (x, y) goes to (a x + c y + e, b x + d y + f).
+struct PdfMatrix {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+
+// A colour of 0..255 components.
+struct PdfColour {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const PdfColour& other) const
+    {
+        return red == other.red && green == other.green && blue == other.blue;
+    }
+};
+
+class ContentStream {
+public:
+    void Clear() { m_text.clear(); }
+    const std::string& Text() const { return m_text; }
+
+    void Concatenate(const PdfMatrix& m);
+    void StrokeColour(const PdfColour& colour);
+    void FillColour(const PdfColour& colour);
+    void LineWidth(double width);
+    // 0 butt, 1 round, 2 projecting square.
+    void LineCap(int cap);
+    // 0 miter, 1 round, 2 bevel.
+    void LineJoin(int join);
+    void MiterLimit(double limit);
+
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void CurveTo(double x1, double y1, double x2, double y2, double x3, double y3);
+    void ClosePath();
+    void Rectangle(double x, double y, double width, double height);
+    // Paints the path: stroked, filled (by the even-odd rule when `evenOdd`), or both.
+    void Paint(bool stroke, bool fill, bool evenOdd);
+
+    // Starts a run of glyphs of font `font` at `size`, text space placed by `m`; each glyph is
+    // then placed `dx`, `dy` from the one before (the first from the origin of text space).
+    void BeginText(int font, double size, const PdfMatrix& m);
+    void Glyph(double dx, double dy, std::uint16_t glyph);
+    void EndText();
+
+private:
+    void Number(double value, int decimals = 2);
+    void Operator(const char* op);
+    void Colour(const PdfColour& colour, const char* op);
+
+    std::string m_text;
+};

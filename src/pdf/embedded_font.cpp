@@ -1,0 +1,200 @@
+#include "pdf/embedded_font.h"
+
+#include "pdf/font_subset.h"
+#include "pdf/pdf_number.h"
+#include "pdf/to_unicode.h"
+
+#include <utility>
+
+namespace {
+
+// The tables a PDF reader draws glyphs from, besides the outlines.
+constexpr std::uint32_t kCommonTables[] = {FontTag("head"), FontTag("hhea"), FontTag("hmtx"), FontTag("maxp"),
+                                           FontTag("OS/2"), FontTag("name"), FontTag("post")};
+
+// Advance widths from 'hhea' and 'hmtx': glyphs past the last full metric share its advance.
+class Advances {
+public:
+    Advances(const std::string& hhea, const std::string& hmtx) : m_hmtx(hmtx), m_count(Big16At(hhea, 34)) {}
+    int Of(std::uint16_t glyph) const
+    {
+        if (m_count == 0)
+            return 0;
+        const std::size_t index = glyph < m_count ? glyph : m_count - 1u;
+        return Big16At(m_hmtx, 4 * index);
+    }
+
+private:
+    const std::string& m_hmtx;
+    unsigned m_count;
+};
+
+// Widths of the glyphs used, in thousandths of an em: runs of consecutive glyphs share an entry.
+std::string WidthArray(const std::vector<std::uint16_t>& glyphs, const Advances& advances, double toThousandths)
+{
+    std::string widths = "[";
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i == 0 || glyphs[i] != glyphs[i - 1] + 1) {
+            if (i > 0)
+                widths += "] ";
+            AppendNumber(widths, glyphs[i], 0);
+            widths += " [";
+        } else {
+            widths += ' ';
+        }
+        AppendNumber(widths, advances.Of(glyphs[i]) * toThousandths, 1);
+    }
+    widths += glyphs.empty() ? "]" : "]]";
+    return widths;
+}
+
+// Six capital letters naming this cut of the font, the same for the same glyphs.
+std::string SubsetTag(const std::vector<std::uint16_t>& glyphs, const std::string& name)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](unsigned byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (char c : name)
+        mix(static_cast<unsigned char>(c));
+    for (std::uint16_t glyph : glyphs) {
+        mix(glyph >> 8);
+        mix(glyph & 0xFF);
+    }
+    std::string tag;
+    for (int i = 0; i < 6; ++i, hash /= 26)
+        tag += static_cast<char>('A' + hash % 26);
+    return tag;
+}
+
+std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
+
+}  // namespace
+
+EmbeddedFont::EmbeddedFont(FontTableReader read, int object)
+    : m_read(std::move(read)), m_object(object), m_characters(0x10000, kUnused)
+{
+}
+
+std::vector<std::uint16_t> EmbeddedFont::UsedGlyphs() const
+{
+    std::vector<std::uint16_t> glyphs;
+    for (std::size_t glyph = 0; glyph < m_characters.size(); ++glyph)
+        if (m_characters[glyph] != kUnused)
+            glyphs.push_back(static_cast<std::uint16_t>(glyph));
+    return glyphs;
+}
+
+std::string EmbeddedFont::BaseName(const std::string& nameTable, const std::vector<std::uint16_t>& glyphs) const
+{
+    std::string name = PostScriptName(nameTable);
+    if (name.empty())
+        name = "Font" + std::to_string(m_object);
+    return SubsetTag(glyphs, name) + "+" + name;
+}
+
+namespace {
+
+// What the dictionaries of a font state about it.
+struct FontFacts {
+    std::string name;  // with its subset tag
+    bool cff = false;
+    double toThousandths = 1;
+    FontBox box;
+    double ascent = 0;
+    double descent = 0;
+    std::string widths;
+};
+
+struct FontObjects {
+    int type0, cidFont, descriptor, program, toUnicode;
+};
+
+void WriteDictionaries(PdfObjects& objects, const FontObjects& ids, const FontFacts& facts)
+{
+    objects.Write(ids.type0, "<< /Type /Font /Subtype /Type0 /BaseFont /" + facts.name +
+                                 " /Encoding /Identity-H /DescendantFonts [" + Reference(ids.cidFont) +
+                                 "] /ToUnicode " + Reference(ids.toUnicode) + " >>");
+    objects.Write(ids.cidFont, "<< /Type /Font /Subtype /" + std::string(facts.cff ? "CIDFontType0" : "CIDFontType2") +
+                                   " /BaseFont /" + facts.name +
+                                   " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                                   " /FontDescriptor " +
+                                   Reference(ids.descriptor) + " /W " + facts.widths +
+                                   (facts.cff ? " >>" : " /CIDToGIDMap /Identity >>"));
+    std::string descriptor = "<< /Type /FontDescriptor /FontName /" + facts.name + " /Flags 4 /FontBBox [";
+    for (int value : {facts.box.xMin, facts.box.yMin, facts.box.xMax, facts.box.yMax}) {
+        AppendNumber(descriptor, value * facts.toThousandths, 0);
+        descriptor += ' ';
+    }
+    descriptor += "] /ItalicAngle 0 /Ascent ";
+    AppendNumber(descriptor, facts.ascent, 0);
+    descriptor += " /Descent ";
+    AppendNumber(descriptor, facts.descent, 0);
+    descriptor += " /CapHeight ";
+    AppendNumber(descriptor, facts.ascent, 0);
+    descriptor +=
+        " /StemV 80 " + std::string(facts.cff ? "/FontFile3 " : "/FontFile2 ") + Reference(ids.program) + " >>";
+    objects.Write(ids.descriptor, descriptor);
+}
+
+void WriteProgram(PdfObjects& objects, Deflater& deflater, int number, const std::string& program, bool cff)
+{
+    std::string packed;
+    deflater.Compress(program, packed);
+    objects.WriteStream(number,
+                        cff ? "/Filter /FlateDecode /Subtype /OpenType"
+                            : "/Filter /FlateDecode /Length1 " + std::to_string(program.size()),
+                        packed);
+}
+
+}  // namespace
+
+std::map<std::uint32_t, std::string> EmbeddedFont::ReadTables() const
+{
+    std::map<std::uint32_t, std::string> tables;
+    for (std::uint32_t tag : kCommonTables)
+        tables[tag] = m_read(tag);
+    std::string cff = m_read(FontTag("CFF "));
+    if (!cff.empty()) {
+        tables[FontTag("CFF ")] = std::move(cff);
+    } else {
+        tables[FontTag("glyf")] = m_read(FontTag("glyf"));
+        tables[FontTag("loca")] = m_read(FontTag("loca"));
+    }
+    return tables;
+}
+
+void EmbeddedFont::WriteToUnicode(PdfObjects& objects, Deflater& deflater, int number,
+                                  const std::vector<std::uint16_t>& glyphs) const
+{
+    std::vector<std::pair<std::uint16_t, char32_t>> shown;
+    for (std::uint16_t glyph : glyphs)
+        if (m_characters[glyph] != 0)
+            shown.emplace_back(glyph, m_characters[glyph]);
+    std::string packed;
+    deflater.Compress(ToUnicodeCMap(shown), packed);
+    objects.WriteStream(number, "/Filter /FlateDecode", packed);
+}
+
+bool EmbeddedFont::Write(PdfObjects& objects, Deflater& deflater) const
+{
+    std::map<std::uint32_t, std::string> tables = ReadTables();
+    FontFacts facts;
+    facts.cff = tables.count(FontTag("CFF ")) > 0;
+    const std::vector<std::uint16_t> glyphs = UsedGlyphs();
+    const std::string program = SubsetKeepingGlyphIds(AssembleSfnt(tables, facts.cff), glyphs);
+    if (program.empty())
+        return false;
+    const std::string& head = tables[FontTag("head")];
+    const std::string& hhea = tables[FontTag("hhea")];
+    facts.toThousandths = 1000.0 / (Big16At(head, 18) > 0 ? Big16At(head, 18) : 1000);
+    facts.box = HeadBox(head);
+    facts.ascent = static_cast<std::int16_t>(Big16At(hhea, 4)) * facts.toThousandths;
+    facts.descent = static_cast<std::int16_t>(Big16At(hhea, 6)) * facts.toThousandths;
+    facts.name = BaseName(tables[FontTag("name")], glyphs);
+    facts.widths = WidthArray(glyphs, Advances(hhea, tables[FontTag("hmtx")]), facts.toThousandths);
+
+    const FontObjects ids{m_object, objects.Reserve(), objects.Reserve(), objects.Reserve(), objects.Reserve()};
+    WriteDictionaries(objects, ids, facts);
+    WriteProgram(objects, deflater, ids.program, program, facts.cff);
+    WriteToUnicode(objects, deflater, ids.toUnicode, glyphs);
+    return true;
+}

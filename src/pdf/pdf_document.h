@@ -1,0 +1,46 @@
+#pragma once
+// A PDF written page by page: each page's content is compressed and written as soon as it is
+// complete, so a long document never sits in memory; its fonts follow the last page, each cut to
+// the glyphs the pages drew.
+#include "pdf/content_stream.h"
+#include "pdf/deflater.h"
+#include "pdf/embedded_font.h"
+#include "pdf/pdf_objects.h"
+#include "pdf/sfnt.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PdfDocument {
+public:
+    PdfDocument();
+
+    // Creates the file; false when it cannot be created.
+    bool Open(const std::string& path);
+    // A font read through `read`; its number is the one ContentStream::BeginText takes.
+    int AddFont(FontTableReader read);
+    // Notes that a page drew `glyph` of font `font` for `character` (0: none).
+    void UseGlyph(int font, std::uint16_t glyph, char32_t character)
+    {
+        m_fonts[static_cast<std::size_t>(font)]->Use(glyph, character);
+    }
+    // A page of `widthPoints` by `heightPoints` drawn by `content`.
+    void AddPage(double widthPoints, double heightPoints, const ContentStream& content);
+    // Writes the fonts, the page tree and the cross-reference table; false when the file could not
+    // be written completely.
+    bool Finish();
+
+private:
+    std::string ResourceDictionary() const;
+    std::string PageTree() const;
+
+    PdfObjects m_objects;
+    Deflater m_deflater;
+    std::string m_packed;
+    std::vector<std::unique_ptr<EmbeddedFont>> m_fonts;
+    std::vector<int> m_pages;
+    int m_catalog = 0;
+    int m_pageTree = 0;
+    int m_resources = 0;
+};

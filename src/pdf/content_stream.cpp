@@ -114,13 +114,19 @@ void ContentStream::Paint(bool stroke, bool fill, bool evenOdd)
         Operator("n");
 }
 
-void ContentStream::BeginText(int font, double size, const PdfMatrix& m)
+void ContentStream::BeginText() { Operator("BT"); }
+
+void ContentStream::Font(int font, double size)
 {
-    m_text += "BT /F";
+    m_text += "/F";
     AppendNumber(m_text, font, 0);
     m_text += ' ';
     Number(size, 3);
     Operator("Tf");
+}
+
+void ContentStream::TextMatrix(const PdfMatrix& m)
+{
     Number(m.a, kCoefficientPlaces);
     Number(m.b, kCoefficientPlaces);
     Number(m.c, kCoefficientPlaces);

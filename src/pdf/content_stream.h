@@ -40,9 +40,12 @@ public:
     // Paints the path: stroked, filled (by the even-odd rule when `evenOdd`), or both.
     void Paint(bool stroke, bool fill, bool evenOdd);
 
-    // Starts a run of glyphs of font `font` at `size`, text space placed by `m`; each glyph is
-    // then placed `dx`, `dy` from the one before (the first from the origin of text space).
-    void BeginText(int font, double size, const PdfMatrix& m);
+    // A text object: within it the font and the text matrix may change any number of times; each
+    // glyph is placed `dx`, `dy` from the one before, the first after a text matrix from the
+    // origin of text space. No path may be drawn until it ends.
+    void BeginText();
+    void Font(int font, double size);
+    void TextMatrix(const PdfMatrix& m);
     void Glyph(double dx, double dy, std::uint16_t glyph);
     void EndText();
 

@@ -56,11 +56,45 @@ void PdfCanvas::BeginPage(QSizeF paperMm)
     m_saved.clear();
     m_stroke.reset();
     m_fill.reset();
+    m_textOpen = false;
+    m_textFont = -1;
     // Sheet units from the paper's top-left corner, y down.
     m_content.Concatenate(PdfMatrix{kPointsPerUnit, 0, 0, -kPointsPerUnit, 0, m_pagePoints.height()});
 }
 
-void PdfCanvas::EndPage() { m_document.AddPage(m_pagePoints.width(), m_pagePoints.height(), m_content); }
+void PdfCanvas::EndPage()
+{
+    EndText();
+    m_document.AddPage(m_pagePoints.width(), m_pagePoints.height(), m_content);
+}
+
+void PdfCanvas::EndText()
+{
+    if (m_textOpen)
+        m_content.EndText();
+    m_textOpen = false;
+}
+
+// One text object holds every glyph drawn between two paths: each run only changes the font or
+// the text matrix when it must.
+void PdfCanvas::TextAt(int font, double size, const QTransform& matrix)
+{
+    const bool opening = !m_textOpen;
+    if (opening) {
+        m_content.BeginText();
+        m_textOpen = true;
+    }
+    if (font != m_textFont || size != m_textSize) {
+        m_content.Font(font, size);
+        m_textFont = font;
+        m_textSize = size;
+    }
+    if (opening || matrix != m_textMatrix) {
+        m_content.TextMatrix(MatrixOf(matrix));
+        m_textMatrix = matrix;
+        m_textAt = QPointF(0, 0);
+    }
+}
 
 void PdfCanvas::Restore()
 {
@@ -157,6 +191,7 @@ void PdfCanvas::DrawRect(const QRectF& rect)
 {
     if (m_state.pen.style() == Qt::NoPen && m_state.brush.style() == Qt::NoBrush)
         return;
+    EndText();
     if (m_state.transform.type() <= QTransform::TxTranslate) {
         const QPointF corner = m_state.transform.map(rect.topLeft());
         m_content.Rectangle(corner.x(), corner.y(), rect.width(), rect.height());
@@ -168,17 +203,48 @@ void PdfCanvas::DrawRect(const QRectF& rect)
     Paint(m_state.pen, m_state.brush, false);
 }
 
+// The curves QPainterPath::addRoundedRect makes, written straight away: every sticker's frame is
+// one, and building a path for each costs more than writing it.
+void PdfCanvas::AddRoundedRect(const QRectF& rect, double rx, double ry)
+{
+    constexpr double kArc = 0.5522847498;  // a quarter circle's control points, as Qt places them
+    const QPointF at = m_state.transform.map(rect.topLeft());
+    const double x = at.x(), y = at.y(), r = x + rect.width(), b = y + rect.height();
+    const double kx = rx * kArc, ky = ry * kArc;
+    m_content.MoveTo(x, y + ry);
+    m_content.CurveTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
+    m_content.LineTo(r - rx, y);
+    m_content.CurveTo(r - rx + kx, y, r, y + ry - ky, r, y + ry);
+    m_content.LineTo(r, b - ry);
+    m_content.CurveTo(r, b - ry + ky, r - rx + kx, b, r - rx, b);
+    m_content.LineTo(x + rx, b);
+    m_content.CurveTo(x + rx - kx, b, x, b - ry + ky, x, b - ry);
+    m_content.LineTo(x, y + ry);
+    m_content.ClosePath();
+}
+
 void PdfCanvas::DrawRoundedRect(const QRectF& rect, double rx, double ry)
 {
-    QPainterPath path;
-    path.addRoundedRect(rect, rx, ry);
-    DrawPath(path);
+    const bool simple = m_state.transform.type() <= QTransform::TxTranslate && rx > 0 && ry > 0 &&
+                        2 * rx <= rect.width() && 2 * ry <= rect.height();
+    if (!simple) {
+        QPainterPath path;
+        path.addRoundedRect(rect, rx, ry);
+        DrawPath(path);
+        return;
+    }
+    if (m_state.pen.style() == Qt::NoPen && m_state.brush.style() == Qt::NoBrush)
+        return;
+    EndText();
+    AddRoundedRect(rect, rx, ry);
+    Paint(m_state.pen, m_state.brush, true);
 }
 
 void PdfCanvas::DrawPath(const QPainterPath& path)
 {
     if (m_state.pen.style() == Qt::NoPen && m_state.brush.style() == Qt::NoBrush)
         return;
+    EndText();
     AddPath(path);
     Paint(m_state.pen, m_state.brush, path.fillRule() == Qt::OddEvenFill);
 }
@@ -187,6 +253,7 @@ void PdfCanvas::StrokePath(const QPainterPath& path, const QPen& pen)
 {
     if (pen.style() == Qt::NoPen)
         return;
+    EndText();
     AddPath(path);
     Paint(pen, Qt::NoBrush, false);
 }
@@ -206,14 +273,12 @@ void PdfCanvas::DrawGlyphs(const CanvasGlyphs& glyphs)
     const int font = FontNumber(glyphs.font);
     UseFill(m_state.pen.color());
     // Text space is the canvas's turned upright: glyphs stand with y up, the canvas runs y down.
-    m_content.BeginText(font, glyphs.pixelSize, MatrixOf(QTransform(1, 0, 0, -1, 0, 0) * m_state.transform));
-    QPointF last(0, 0);
+    TextAt(font, glyphs.pixelSize, QTransform(1, 0, 0, -1, 0, 0) * m_state.transform);
     for (int i = 0; i < glyphs.glyphs.size(); ++i) {
         const QPointF& at = glyphs.positions[i];
         const auto glyph = static_cast<std::uint16_t>(glyphs.glyphs[i]);
-        m_content.Glyph(at.x() - last.x(), last.y() - at.y(), glyph);
+        m_content.Glyph(at.x() - m_textAt.x(), m_textAt.y() - at.y(), glyph);
         m_document.UseGlyph(font, glyph, glyphs.characters[static_cast<std::size_t>(i)]);
-        last = at;
+        m_textAt = at;
     }
-    m_content.EndText();
 }

@@ -58,6 +58,9 @@ private:
     };
 
     int FontNumber(const PoolFont* font);
+    void EndText();
+    void TextAt(int font, double size, const QTransform& matrix);
+    void AddRoundedRect(const QRectF& rect, double rx, double ry);
     void UseStroke(const QPen& pen);
     void UseFill(const QColor& colour);
     void AddPath(const QPainterPath& path);
@@ -70,5 +73,11 @@ private:
     std::vector<State> m_saved;
     std::optional<Stroke> m_stroke;
     std::optional<PdfColour> m_fill;
+    // The text object open, if any: its font, size and matrix, and where its last glyph was placed.
+    bool m_textOpen = false;
+    int m_textFont = -1;
+    double m_textSize = 0;
+    QTransform m_textMatrix;
+    QPointF m_textAt;
     std::unordered_map<const PoolFont*, int> m_fonts;
 };

@@ -1,6 +1,8 @@
 #include "pdf/deflater.h"
 
-Deflater::Deflater() { deflateInit(&m_zip, Z_DEFAULT_COMPRESSION); }
+// The fastest level: page contents are short and alike, so it packs them nearly as well, and a long
+// export spends its time here otherwise.
+Deflater::Deflater() { deflateInit(&m_zip, Z_BEST_SPEED); }
 
 Deflater::~Deflater() { deflateEnd(&m_zip); }
 

@@ -92,6 +92,12 @@ ShapedLine ShapeLine(const std::string& line, WritingFamily family, const LineFo
 // characters are placed in the line's frame turned a quarter back, the others in the line's frame.
 class GlyphBatch {
 public:
+    explicit GlyphBatch(std::size_t lineGlyphs)
+    {
+        m_glyphs.reserve(static_cast<qsizetype>(lineGlyphs));
+        m_positions.reserve(static_cast<qsizetype>(lineGlyphs));
+        m_characters.reserve(lineGlyphs);
+    }
     // A thickened face strokes each character's outline right after its glyphs, so that outlines
     // and neighbouring glyphs blend in the same order as ever: such characters go one by one.
     bool Takes(const Cell& cell) const
@@ -153,7 +159,7 @@ void GlyphBatch::Draw(Canvas& canvas)
 // across it from the top of the text cell (0) to its bottom (`across`).
 void DrawCells(Canvas& canvas, const ShapedLine& line, int across)
 {
-    GlyphBatch batch;
+    GlyphBatch batch(line.glyphs.size());
     int x = 0;
     for (const Cell& cell : line.cells) {
         if (cell.glyphCount > 0) {

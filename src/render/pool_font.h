@@ -72,6 +72,7 @@ private:
     FamilyChoice m_choice;
     hb_face_t* m_hbFace = nullptr;
     hb_font_t* m_hbFont = nullptr;
+    hb_buffer_t* m_buffer = nullptr;  // every run is shaped in it, cleared in between
     double m_unitsPerEm = 1000;
     double m_ascent = 0;
     double m_descent = 0;

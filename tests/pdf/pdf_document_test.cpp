@@ -1,0 +1,168 @@
+// Whole documents as PDF readers see them: poppler's pdfinfo, pdffonts and pdftotext read the
+// pages, the embedded font subsets and the text in the order it was written.
+#include "font_file.h"
+
+#include "pdf/pdf_document.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Standard output of `command`.
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (std::FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+// Writes `text` at (x, y) in points with font `font` of `face`, each glyph after the one before
+// by its advance.
+void WriteText(ContentStream& content, PdfDocument& document, int font, hb_face_t* face, const std::u32string& text,
+               double x, double y)
+{
+    constexpr double kSize = 20;
+    hb_font_t* sized = hb_font_create(face);
+    const double scale = kSize / hb_face_get_upem(face);
+    content.Font(font, kSize);
+    content.TextMatrix(PdfMatrix{1, 0, 0, 1, x, y});
+    double advance = 0;
+    for (char32_t character : text) {
+        const std::uint16_t glyph = GlyphOf(face, character);
+        content.Glyph(advance, 0, glyph);
+        document.UseGlyph(font, glyph, character);
+        advance = hb_font_get_glyph_h_advance(sized, glyph) * scale;
+    }
+    hb_font_destroy(sized);
+}
+
+class PdfDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_latin = OpenFace(kLiberationSans);
+        m_cjk = OpenFace(kNotoSansCjk);
+        if (!m_latin || !m_cjk)
+            GTEST_SKIP() << "needs " << kLiberationSans << " and " << kNotoSansCjk;
+        if (Output("pdfinfo -v").find("pdfinfo") == std::string::npos)
+            GTEST_SKIP() << "needs poppler-utils";
+    }
+    void TearDown() override { std::remove(m_path.c_str()); }
+
+    // Three pages of 200 by 100 points, each with a framed line of text "Page N 漢字" in a
+    // TrueType font and a CFF one.
+    bool WriteThreePages()
+    {
+        PdfDocument document;
+        if (!document.Open(m_path))
+            return false;
+        const int latin = document.AddFont(ReaderOf(m_latin.get()));
+        const int cjk = document.AddFont(ReaderOf(m_cjk.get()));
+        ContentStream content;
+        for (int page = 1; page <= 3; ++page) {
+            content.Clear();
+            content.StrokeColour(PdfColour{0, 0, 255});
+            content.LineWidth(2);
+            content.Rectangle(10, 10, 180, 80);
+            content.Paint(true, false, false);
+            content.FillColour(PdfColour{200, 0, 0});
+            content.BeginText();
+            WriteText(content, document, latin, m_latin.get(), U"Page " + std::u32string(1, U'0' + page), 20, 40);
+            WriteText(content, document, cjk, m_cjk.get(), U"\u6F22\u5B57", 110, 40);
+            content.EndText();
+            document.AddPage(200, 100, content);
+        }
+        return document.Finish();
+    }
+
+    const std::string m_path = ::testing::TempDir() + "velmaro-pdf-" + std::to_string(::getpid()) + ".pdf";
+    Face m_latin;
+    Face m_cjk;
+};
+
+TEST_F(PdfDocumentTest, PagesOfTheirSizeWithoutErrors)
+{
+    ASSERT_TRUE(WriteThreePages());
+    const std::string info = Output("pdfinfo '" + m_path + "'");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       200 x 100 pts"), std::string::npos) << info;
+    EXPECT_EQ(info.find("rror"), std::string::npos) << info;
+}
+
+TEST_F(PdfDocumentTest, BothKindsOfOutlinesAreEmbeddedAsSubsetsThatKnowTheirCharacters)
+{
+    ASSERT_TRUE(WriteThreePages());
+    const std::vector<std::string> fonts = Lines(Output("pdffonts '" + m_path + "'"));
+    ASSERT_GE(fonts.size(), 4u);
+    const struct {
+        const char* name;
+        const char* type;
+    } expected[] = {{"+LiberationSans ", "CID TrueType"}, {"+NotoSansCJKjp-Regular ", "CID Type 0C (OT)"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& line = fonts[2 + i];
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find('+'), 6u);  // a tag of six capitals names the subset
+        EXPECT_NE(line.find(expected[i].name), std::string::npos);
+        EXPECT_NE(line.find(expected[i].type), std::string::npos);
+        EXPECT_NE(line.find("Identity-H       yes yes yes"), std::string::npos);
+    }
+}
+
+TEST_F(PdfDocumentTest, TextReadsBackPageByPage)
+{
+    ASSERT_TRUE(WriteThreePages());
+    const std::string text = Output("pdftotext -layout '" + m_path + "' -");
+    std::vector<std::string> pages;
+    for (std::size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(text.substr(start, end - start));
+    ASSERT_EQ(pages.size(), 3u) << text;
+    for (int page = 1; page <= 3; ++page) {
+        const std::string& shown = pages[static_cast<std::size_t>(page - 1)];
+        const std::size_t latin = shown.find("Page " + std::to_string(page));
+        const std::size_t cjk = shown.find("漢字");
+        EXPECT_NE(latin, std::string::npos) << shown;
+        EXPECT_NE(cjk, std::string::npos) << shown;
+        EXPECT_LT(latin, cjk) << shown;
+    }
+}
+
+TEST_F(PdfDocumentTest, AFileThatCannotBeMadeOrAFontThatCannotBeCutFails)
+{
+    PdfDocument unwritable;
+    EXPECT_FALSE(unwritable.Open("/nonexistent-folder/out.pdf"));
+
+    PdfDocument broken;
+    ASSERT_TRUE(broken.Open(m_path));
+    const int font = broken.AddFont([](std::uint32_t) { return std::string("not a table"); });
+    ContentStream content;
+    content.BeginText();
+    content.Font(font, 10);
+    content.Glyph(0, 0, 1);
+    content.EndText();
+    broken.UseGlyph(font, 1, U'x');
+    broken.AddPage(100, 100, content);
+    EXPECT_FALSE(broken.Finish());
+}
+
+}  // namespace

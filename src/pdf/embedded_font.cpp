@@ -1,5 +1,6 @@
 #include "pdf/embedded_font.h"
 
+#include "pdf/font_face.h"
 #include "pdf/font_subset.h"
 #include "pdf/pdf_number.h"
 #include "pdf/to_unicode.h"
@@ -7,10 +8,6 @@
 #include <utility>
 
 namespace {
-
-// The tables a PDF reader draws glyphs from, besides the outlines.
-constexpr std::uint32_t kCommonTables[] = {FontTag("head"), FontTag("hhea"), FontTag("hmtx"), FontTag("maxp"),
-                                           FontTag("OS/2"), FontTag("name"), FontTag("post")};
 
 // Advance widths from 'hhea' and 'hmtx': glyphs past the last full metric share its advance.
 class Advances {
@@ -69,8 +66,8 @@ std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 
 }  // namespace
 
-EmbeddedFont::EmbeddedFont(FontTableReader read, int object)
-    : m_read(std::move(read)), m_object(object), m_characters(0x10000, kUnused)
+EmbeddedFont::EmbeddedFont(FontSource source, int object)
+    : m_source(std::move(source)), m_object(object), m_characters(0x10000, kUnused)
 {
 }
 
@@ -147,21 +144,6 @@ void WriteProgram(PdfObjects& objects, Deflater& deflater, int number, const std
 
 }  // namespace
 
-std::map<std::uint32_t, std::string> EmbeddedFont::ReadTables() const
-{
-    std::map<std::uint32_t, std::string> tables;
-    for (std::uint32_t tag : kCommonTables)
-        tables[tag] = m_read(tag);
-    std::string cff = m_read(FontTag("CFF "));
-    if (!cff.empty()) {
-        tables[FontTag("CFF ")] = std::move(cff);
-    } else {
-        tables[FontTag("glyf")] = m_read(FontTag("glyf"));
-        tables[FontTag("loca")] = m_read(FontTag("loca"));
-    }
-    return tables;
-}
-
 void EmbeddedFont::WriteToUnicode(PdfObjects& objects, Deflater& deflater, int number,
                                   const std::vector<std::uint16_t>& glyphs) const
 {
@@ -176,21 +158,24 @@ void EmbeddedFont::WriteToUnicode(PdfObjects& objects, Deflater& deflater, int n
 
 bool EmbeddedFont::Write(PdfObjects& objects, Deflater& deflater) const
 {
-    std::map<std::uint32_t, std::string> tables = ReadTables();
+    const FontFace face(m_source);
+    if (!face.Valid())
+        return false;
     FontFacts facts;
-    facts.cff = tables.count(FontTag("CFF ")) > 0;
+    facts.cff = face.Has(FontTag("CFF "));
     const std::vector<std::uint16_t> glyphs = UsedGlyphs();
-    const std::string program = SubsetKeepingGlyphIds(AssembleSfnt(tables, facts.cff), glyphs);
+    const std::string program = SubsetKeepingGlyphIds(face.Face(), glyphs);
     if (program.empty())
         return false;
-    const std::string& head = tables[FontTag("head")];
-    const std::string& hhea = tables[FontTag("hhea")];
+    const std::string head = face.Table(FontTag("head"));
+    const std::string hhea = face.Table(FontTag("hhea"));
     facts.toThousandths = 1000.0 / (Big16At(head, 18) > 0 ? Big16At(head, 18) : 1000);
     facts.box = HeadBox(head);
     facts.ascent = static_cast<std::int16_t>(Big16At(hhea, 4)) * facts.toThousandths;
     facts.descent = static_cast<std::int16_t>(Big16At(hhea, 6)) * facts.toThousandths;
-    facts.name = BaseName(tables[FontTag("name")], glyphs);
-    facts.widths = WidthArray(glyphs, Advances(hhea, tables[FontTag("hmtx")]), facts.toThousandths);
+    facts.name = BaseName(face.Table(FontTag("name")), glyphs);
+    const std::string hmtx = face.Table(FontTag("hmtx"));
+    facts.widths = WidthArray(glyphs, Advances(hhea, hmtx), facts.toThousandths);
 
     const FontObjects ids{m_object, objects.Reserve(), objects.Reserve(), objects.Reserve(), objects.Reserve()};
     WriteDictionaries(objects, ids, facts);

@@ -2,18 +2,18 @@
 // One font of a PDF: the glyphs its pages draw, noted as they are drawn, and once the last page is
 // done its dictionaries, its program cut to those glyphs and the characters they show.
 #include "pdf/deflater.h"
+#include "pdf/font_face.h"
 #include "pdf/pdf_objects.h"
 #include "pdf/sfnt.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 class EmbeddedFont {
 public:
     // `object` is the number the pages' resources refer to the font by.
-    EmbeddedFont(FontTableReader read, int object);
+    EmbeddedFont(FontSource source, int object);
 
     int Object() const { return m_object; }
     // Notes a glyph drawn and the character it shows (0 for none, or a further glyph of one).
@@ -29,12 +29,11 @@ private:
     static constexpr char32_t kUnused = 0xFFFFFFFF;
 
     std::vector<std::uint16_t> UsedGlyphs() const;
-    std::map<std::uint32_t, std::string> ReadTables() const;
     void WriteToUnicode(PdfObjects& objects, Deflater& deflater, int number,
                         const std::vector<std::uint16_t>& glyphs) const;
     std::string BaseName(const std::string& nameTable, const std::vector<std::uint16_t>& glyphs) const;
 
-    FontTableReader m_read;
+    FontSource m_source;
     int m_object;
     std::vector<char32_t> m_characters;  // by glyph; kUnused for a glyph not drawn
 };

@@ -20,9 +20,9 @@ bool PdfDocument::Open(const std::string& path)
     return true;
 }
 
-int PdfDocument::AddFont(FontTableReader read)
+int PdfDocument::AddFont(FontSource source)
 {
-    m_fonts.push_back(std::make_unique<EmbeddedFont>(std::move(read), m_objects.Reserve()));
+    m_fonts.push_back(std::make_unique<EmbeddedFont>(std::move(source), m_objects.Reserve()));
     return static_cast<int>(m_fonts.size()) - 1;
 }
 

@@ -18,8 +18,8 @@ public:
 
     // Creates the file; false when it cannot be created.
     bool Open(const std::string& path);
-    // A font read through `read`; its number is the one ContentStream::BeginText takes.
-    int AddFont(FontTableReader read);
+    // A font read from `source`; its number is the one ContentStream::Font takes.
+    int AddFont(FontSource source);
     // Notes that a page drew `glyph` of font `font` for `character` (0: none).
     void UseGlyph(int font, std::uint16_t glyph, char32_t character)
     {

@@ -1,5 +1,6 @@
 #include "render/pdf_canvas.h"
 
+#include "render/font_file.h"
 #include "render/pool_font.h"
 
 #include <QRawFont>
@@ -34,15 +35,21 @@ int JoinOf(Qt::PenJoinStyle join)
 
 PdfMatrix MatrixOf(const QTransform& t) { return PdfMatrix{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}; }
 
-// The font's tables as the font source has them, for the document to embed the font with.
-FontTableReader TablesOf(const PoolFont& font)
+// The font's file when fontconfig knows it, and its tables as Qt has them for when it does not.
+FontSource SourceOf(const PoolFont& font)
 {
-    return [raw = font.Raw()](std::uint32_t tag) {
+    FontSource source;
+    if (const std::optional<FontFileName> file = FileOf(font.Raw())) {
+        source.file = file->path;
+        source.index = file->index;
+    }
+    source.tables = [raw = font.Raw()](std::uint32_t tag) {
         const char name[5] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
                               static_cast<char>(tag), 0};
         const QByteArray table = raw.fontTable(name);
         return std::string(table.constData(), static_cast<std::size_t>(table.size()));
     };
+    return source;
 }
 
 }  // namespace
@@ -262,7 +269,7 @@ int PdfCanvas::FontNumber(const PoolFont* font)
 {
     auto found = m_fonts.find(font);
     if (found == m_fonts.end())
-        found = m_fonts.emplace(font, m_document.AddFont(TablesOf(*font))).first;
+        found = m_fonts.emplace(font, m_document.AddFont(SourceOf(*font))).first;
     return found->second;
 }
 

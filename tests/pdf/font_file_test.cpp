@@ -65,7 +65,7 @@ TEST(FontFile, TablesMakeAFileWhoseGlyphsAreTheFontsAndACutKeepsTheirIndices)
         EXPECT_TRUE(SameExtents(ExtentsOf(whole.get(), kept), keptExtents));
         EXPECT_EQ(PostScriptName(Table(whole.get(), hb_tag_from_string("name", 4))), f.postScriptName);
 
-        const std::string subset = SubsetKeepingGlyphIds(assembled, {kept});
+        const std::string subset = SubsetKeepingGlyphIds(whole.get(), {kept});
         ASSERT_FALSE(subset.empty());
         EXPECT_LT(subset.size(), assembled.size() / 4);
         const Face cut = FaceOfBytes(subset);

@@ -77,8 +77,8 @@ protected:
         PdfDocument document;
         if (!document.Open(m_path))
             return false;
-        const int latin = document.AddFont(ReaderOf(m_latin.get()));
-        const int cjk = document.AddFont(ReaderOf(m_cjk.get()));
+        const int latin = document.AddFont(FontSource{"", 0, ReaderOf(m_latin.get())});
+        const int cjk = document.AddFont(FontSource{kNotoSansCjk, 0, {}});
         ContentStream content;
         for (int page = 1; page <= 3; ++page) {
             content.Clear();
@@ -154,7 +154,7 @@ TEST_F(PdfDocumentTest, AFileThatCannotBeMadeOrAFontThatCannotBeCutFails)
 
     PdfDocument broken;
     ASSERT_TRUE(broken.Open(m_path));
-    const int font = broken.AddFont([](std::uint32_t) { return std::string("not a table"); });
+    const int font = broken.AddFont(FontSource{"", 0, [](std::uint32_t) { return std::string("not a table"); }});
     ContentStream content;
     content.BeginText();
     content.Font(font, 10);

@@ -5,11 +5,12 @@
 namespace {
 
 // Tables a PDF reader never looks at: layout (the pages hold shaped glyphs), vertical metrics
-// (glyphs are turned, not set vertically), hinting and bitmaps. Dropping the layout tables also
-// spares the subsetter following every substitution from the glyphs kept.
-const char* const kUnread[] = {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "vhea", "vmtx", "VORG",
-                               "gasp", "hdmx", "VDMX", "LTSH", "cvt ", "fpgm", "prep", "EBDT", "EBLC", "EBSC",
-                               "CBDT", "CBLC", "sbix", "SVG ", "DSIG", "meta", "PCLT", "morx", "mort", "feat"};
+// (glyphs are turned, not set vertically), hinting, bitmaps, and the character map and glyph names
+// (pages name glyphs by index, the ToUnicode map gives their characters). Dropping the layout
+// tables also spares the subsetter following every substitution from the glyphs kept.
+const char* const kUnread[] = {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "vhea", "vmtx", "VORG", "gasp",
+                               "hdmx", "VDMX", "LTSH", "cvt ", "fpgm", "prep", "EBDT", "EBLC", "EBSC", "CBDT", "CBLC",
+                               "sbix", "SVG ", "DSIG", "meta", "PCLT", "morx", "mort", "feat", "cmap", "post"};
 
 void DropUnreadTables(hb_subset_input_t* input)
 {

@@ -147,6 +147,30 @@ TEST_F(PdfDocumentTest, TextReadsBackPageByPage)
     }
 }
 
+// Dark pixels of page 1 at 72 dots per inch (a pixel a point, y down) within x0..x1, y0..y1.
+int InkOfFirstPage(const std::string& pdf, int x0, int x1, int y0, int y1)
+{
+    const std::string picture = Output("pdftoppm -r 72 -gray -f 1 -l 1 '" + pdf + "'");
+    int width = 0, height = 0, depth = 0, header = 0;
+    if (std::sscanf(picture.c_str(), "P5 %d %d %d%n", &width, &height, &depth, &header) != 3)
+        return -1;
+    const std::size_t pixels = static_cast<std::size_t>(header) + 1;
+    int ink = 0;
+    for (int y = y0; y < y1 && y < height; ++y)
+        for (int x = x0; x < x1 && x < width; ++x)
+            ink += static_cast<unsigned char>(picture[pixels + static_cast<std::size_t>(y * width + x)]) < 128;
+    return ink;
+}
+
+// Glyphs a reader can read but not draw would pass every other test: both fonts' glyphs show.
+TEST_F(PdfDocumentTest, BothFontsDrawTheirGlyphs)
+{
+    ASSERT_TRUE(WriteThreePages());
+    EXPECT_GT(InkOfFirstPage(m_path, 20, 100, 40, 62), 40);   // "Page 1", baseline at 60 points from the top
+    EXPECT_GT(InkOfFirstPage(m_path, 110, 150, 40, 62), 40);  // "漢字"
+    EXPECT_EQ(InkOfFirstPage(m_path, 160, 185, 40, 62), 0);   // nothing after them, inside the frame
+}
+
 TEST_F(PdfDocumentTest, AFileThatCannotBeMadeOrAFontThatCannotBeCutFails)
 {
     PdfDocument unwritable;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -107,7 +108,7 @@ void PdfCanvas::Restore()
 {
     if (m_saved.empty())
         return;
-    m_state = m_saved.back();
+    m_state = std::move(m_saved.back());
     m_saved.pop_back();
 }
 

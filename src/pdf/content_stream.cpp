@@ -2,6 +2,8 @@
 
 #include "pdf/pdf_number.h"
 
+#include <cmath>
+
 namespace {
 // Matrix coefficients need more places than positions do: a rotation's sine, a page's scale.
 constexpr int kCoefficientPlaces = 6;
@@ -136,13 +138,26 @@ void ContentStream::TextMatrix(const PdfMatrix& m)
     Operator("Tm");
 }
 
-void ContentStream::Glyph(double dx, double dy, std::uint16_t glyph)
+void ContentStream::MoveText(double dx, double dy)
 {
     Number(dx);
     Number(dy);
-    m_text += "Td <";
-    AppendHex4(m_text, glyph);
-    m_text += "> Tj\n";
+    Operator("Td");
+}
+
+void ContentStream::ShowGlyphs(const std::vector<PdfGlyph>& glyphs)
+{
+    // Glyphs that follow at their own width share one string; an adjustment splits it.
+    m_text += "[<";
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i > 0 && std::abs(glyphs[i].adjustment) >= 0.05) {
+            m_text += "> ";
+            AppendNumber(m_text, glyphs[i].adjustment, 1);
+            m_text += " <";
+        }
+        AppendHex4(m_text, glyphs[i].glyph);
+    }
+    m_text += ">] TJ\n";
 }
 
 void ContentStream::EndText() { Operator("ET"); }

@@ -2,6 +2,7 @@
 // The operators of one page's content, as text: graphics state, paths and glyphs.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A PDF matrix [a b c d e f]: (x, y) goes to (a x + c y + e, b x + d y + f).
 struct PdfMatrix {
@@ -15,6 +16,11 @@ struct PdfColour {
     {
         return red == other.red && green == other.green && blue == other.blue;
     }
+};
+
+struct PdfGlyph {
+    std::uint16_t glyph = 0;
+    double adjustment = 0;  // thousandths of an em back towards the glyph before
 };
 
 class ContentStream {
@@ -40,13 +46,15 @@ public:
     // Paints the path: stroked, filled (by the even-odd rule when `evenOdd`), or both.
     void Paint(bool stroke, bool fill, bool evenOdd);
 
-    // A text object: within it the font and the text matrix may change any number of times; each
-    // glyph is placed `dx`, `dy` from the one before, the first after a text matrix from the
-    // origin of text space. No path may be drawn until it ends.
+    // A text object: within it the font and the text matrix may change any number of times. A
+    // run of glyphs starts `dx`, `dy` from where the run before started (after a text matrix, from
+    // the origin of text space); each glyph of it follows the one before by that one's width less
+    // its own adjustment, in thousandths of an em. No path may be drawn until the object ends.
     void BeginText();
     void Font(int font, double size);
     void TextMatrix(const PdfMatrix& m);
-    void Glyph(double dx, double dy, std::uint16_t glyph);
+    void MoveText(double dx, double dy);
+    void ShowGlyphs(const std::vector<PdfGlyph>& glyphs);
     void EndText();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "pdf/font_face.h"
 #include "pdf/font_subset.h"
+#include "pdf/glyph_widths.h"
 #include "pdf/pdf_number.h"
 #include "pdf/to_unicode.h"
 
@@ -9,40 +10,23 @@
 
 namespace {
 
-// Advance widths from 'hhea' and 'hmtx': glyphs past the last full metric share its advance.
-class Advances {
-public:
-    Advances(const std::string& hhea, const std::string& hmtx) : m_hmtx(hmtx), m_count(Big16At(hhea, 34)) {}
-    int Of(std::uint16_t glyph) const
-    {
-        if (m_count == 0)
-            return 0;
-        const std::size_t index = glyph < m_count ? glyph : m_count - 1u;
-        return Big16At(m_hmtx, 4 * index);
-    }
-
-private:
-    const std::string& m_hmtx;
-    unsigned m_count;
-};
-
 // Widths of the glyphs used, in thousandths of an em: runs of consecutive glyphs share an entry.
-std::string WidthArray(const std::vector<std::uint16_t>& glyphs, const Advances& advances, double toThousandths)
+std::string WidthArray(const std::vector<std::uint16_t>& glyphs, const GlyphWidths& widths)
 {
-    std::string widths = "[";
+    std::string array = "[";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (i == 0 || glyphs[i] != glyphs[i - 1] + 1) {
             if (i > 0)
-                widths += "] ";
-            AppendNumber(widths, glyphs[i], 0);
-            widths += " [";
+                array += "] ";
+            AppendNumber(array, glyphs[i], 0);
+            array += " [";
         } else {
-            widths += ' ';
+            array += ' ';
         }
-        AppendNumber(widths, advances.Of(glyphs[i]) * toThousandths, 1);
+        AppendNumber(array, widths.Of(glyphs[i]), 1);
     }
-    widths += glyphs.empty() ? "]" : "]]";
-    return widths;
+    array += glyphs.empty() ? "]" : "]]";
+    return array;
 }
 
 // Six capital letters naming this cut of the font, the same for the same glyphs.
@@ -69,6 +53,21 @@ std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 EmbeddedFont::EmbeddedFont(FontSource source, int object)
     : m_source(std::move(source)), m_object(object), m_characters(0x10000, kUnused)
 {
+}
+
+const GlyphWidths& EmbeddedFont::Widths() const
+{
+    if (m_widths)
+        return *m_widths;
+    // From the file when it is known; otherwise these three tables alone, not the whole font.
+    const FontFace file(FontSource{m_source.file, m_source.index, {}});
+    const FontTableReader read =
+        file.Valid() ? FontTableReader([&file](std::uint32_t tag) { return file.Table(tag); }) : m_source.tables;
+    if (read)
+        m_widths = GlyphWidths(read(FontTag("head")), read(FontTag("hhea")), read(FontTag("hmtx")));
+    else
+        m_widths = GlyphWidths();
+    return *m_widths;
 }
 
 std::vector<std::uint16_t> EmbeddedFont::UsedGlyphs() const
@@ -174,8 +173,7 @@ bool EmbeddedFont::Write(PdfObjects& objects, Deflater& deflater) const
     facts.ascent = static_cast<std::int16_t>(Big16At(hhea, 4)) * facts.toThousandths;
     facts.descent = static_cast<std::int16_t>(Big16At(hhea, 6)) * facts.toThousandths;
     facts.name = BaseName(face.Table(FontTag("name")), glyphs);
-    const std::string hmtx = face.Table(FontTag("hmtx"));
-    facts.widths = WidthArray(glyphs, Advances(hhea, hmtx), facts.toThousandths);
+    facts.widths = WidthArray(glyphs, Widths());
 
     const FontObjects ids{m_object, objects.Reserve(), objects.Reserve(), objects.Reserve(), objects.Reserve()};
     WriteDictionaries(objects, ids, facts);

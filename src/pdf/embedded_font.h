@@ -3,10 +3,12 @@
 // done its dictionaries, its program cut to those glyphs and the characters they show.
 #include "pdf/deflater.h"
 #include "pdf/font_face.h"
+#include "pdf/glyph_widths.h"
 #include "pdf/pdf_objects.h"
 #include "pdf/sfnt.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ public:
     EmbeddedFont(FontSource source, int object);
 
     int Object() const { return m_object; }
+    // Advance widths as the font's /W array states them.
+    const GlyphWidths& Widths() const;
     // Notes a glyph drawn and the character it shows (0 for none, or a further glyph of one).
     void Use(std::uint16_t glyph, char32_t character)
     {
@@ -35,5 +39,6 @@ private:
 
     FontSource m_source;
     int m_object;
-    std::vector<char32_t> m_characters;  // by glyph; kUnused for a glyph not drawn
+    std::vector<char32_t> m_characters;           // by glyph; kUnused for a glyph not drawn
+    mutable std::optional<GlyphWidths> m_widths;  // read when first asked for
 };

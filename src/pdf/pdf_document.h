@@ -25,6 +25,11 @@ public:
     {
         m_fonts[static_cast<std::size_t>(font)]->Use(glyph, character);
     }
+    // The advance of `glyph` of font `font` as the document states it, in thousandths of an em.
+    double GlyphWidth(int font, std::uint16_t glyph) const
+    {
+        return m_fonts[static_cast<std::size_t>(font)]->Widths().Of(glyph);
+    }
     // A page of `widthPoints` by `heightPoints` drawn by `content`.
     void AddPage(double widthPoints, double heightPoints, const ContentStream& content);
     // Writes the fonts, the page tree and the cross-reference table; false when the file could not

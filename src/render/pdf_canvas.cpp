@@ -282,11 +282,25 @@ void PdfCanvas::DrawGlyphs(const CanvasGlyphs& glyphs)
     UseFill(m_state.pen.color());
     // Text space is the canvas's turned upright: glyphs stand with y up, the canvas runs y down.
     TextAt(font, glyphs.pixelSize, QTransform(1, 0, 0, -1, 0, 0) * m_state.transform);
+    // Glyphs on one baseline go as one run, each adjusted from the width the font gives it to where
+    // the line placed it; a glyph off the baseline starts a run of its own.
+    const double thousandthsPerUnit = 1000.0 / glyphs.pixelSize;
+    m_run.clear();
     for (int i = 0; i < glyphs.glyphs.size(); ++i) {
         const QPointF& at = glyphs.positions[i];
         const auto glyph = static_cast<std::uint16_t>(glyphs.glyphs[i]);
-        m_content.Glyph(at.x() - m_textAt.x(), m_textAt.y() - at.y(), glyph);
         m_document.UseGlyph(font, glyph, glyphs.characters[static_cast<std::size_t>(i)]);
+        if (!m_run.empty() && at.y() == glyphs.positions[i - 1].y()) {
+            const double advance = (at.x() - glyphs.positions[i - 1].x()) * thousandthsPerUnit;
+            m_run.push_back(PdfGlyph{glyph, m_document.GlyphWidth(font, m_run.back().glyph) - advance});
+            continue;
+        }
+        if (!m_run.empty())
+            m_content.ShowGlyphs(m_run);
+        m_run.clear();
+        m_content.MoveText(at.x() - m_textAt.x(), m_textAt.y() - at.y());
         m_textAt = at;
+        m_run.push_back(PdfGlyph{glyph, 0});
     }
+    m_content.ShowGlyphs(m_run);
 }

@@ -78,6 +78,7 @@ private:
     int m_textFont = -1;
     double m_textSize = 0;
     QTransform m_textMatrix;
-    QPointF m_textAt;
+    QPointF m_textAt;  // where the last run of glyphs started
+    std::vector<PdfGlyph> m_run;
     std::unordered_map<const PoolFont*, int> m_fonts;
 };

@@ -37,24 +37,18 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Writes `text` at (x, y) in points with font `font` of `face`, each glyph after the one before
-// by its advance.
+// Writes `text` at (x, y) in points with font `font` of `face`, each glyph at its own width.
 void WriteText(ContentStream& content, PdfDocument& document, int font, hb_face_t* face, const std::u32string& text,
                double x, double y)
 {
-    constexpr double kSize = 20;
-    hb_font_t* sized = hb_font_create(face);
-    const double scale = kSize / hb_face_get_upem(face);
-    content.Font(font, kSize);
+    content.Font(font, 20);
     content.TextMatrix(PdfMatrix{1, 0, 0, 1, x, y});
-    double advance = 0;
+    std::vector<PdfGlyph> run;
     for (char32_t character : text) {
-        const std::uint16_t glyph = GlyphOf(face, character);
-        content.Glyph(advance, 0, glyph);
-        document.UseGlyph(font, glyph, character);
-        advance = hb_font_get_glyph_h_advance(sized, glyph) * scale;
+        run.push_back(PdfGlyph{GlyphOf(face, character), 0});
+        document.UseGlyph(font, run.back().glyph, character);
     }
-    hb_font_destroy(sized);
+    content.ShowGlyphs(run);
 }
 
 class PdfDocumentTest : public ::testing::Test {
@@ -182,7 +176,7 @@ TEST_F(PdfDocumentTest, AFileThatCannotBeMadeOrAFontThatCannotBeCutFails)
     ContentStream content;
     content.BeginText();
     content.Font(font, 10);
-    content.Glyph(0, 0, 1);
+    content.ShowGlyphs({PdfGlyph{1, 0}});
     content.EndText();
     broken.UseGlyph(font, 1, U'x');
     broken.AddPage(100, 100, content);

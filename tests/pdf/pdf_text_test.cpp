@@ -1,4 +1,6 @@
-// The text a PDF is made of: numbers as content streams write them, and the ToUnicode map.
+// The text a PDF is made of: numbers and glyph runs as content streams write them, and the
+// ToUnicode map.
+#include "pdf/content_stream.h"
 #include "pdf/pdf_number.h"
 #include "pdf/to_unicode.h"
 
@@ -46,6 +48,13 @@ TEST(PdfNumber, GlyphCodesAreFourHexDigits)
     for (unsigned code : {0u, 0x3Au, 0xBEEFu, 0xFFFFu})
         AppendHex4(out, code);
     EXPECT_EQ(out, "0000003ABEEFFFFF");
+}
+
+TEST(ContentStream, GlyphsAtTheirOwnWidthShareAStringAndAnAdjustmentSplitsIt)
+{
+    ContentStream content;
+    content.ShowGlyphs({{0x0001, 0}, {0x0002, 0.04}, {0x0003, -12.34}, {0x0004, 250}, {0x0005, -0.04}});
+    EXPECT_EQ(content.Text(), "[<00010002> -12.3 <0003> 250 <00040005>] TJ\n");
 }
 
 TEST(ToUnicode, MapsEachGlyphToItsCharacterInBlocksOfAHundred)

@@ -282,17 +282,24 @@ void PdfCanvas::DrawGlyphs(const CanvasGlyphs& glyphs)
     UseFill(m_state.pen.color());
     // Text space is the canvas's turned upright: glyphs stand with y up, the canvas runs y down.
     TextAt(font, glyphs.pixelSize, QTransform(1, 0, 0, -1, 0, 0) * m_state.transform);
-    // Glyphs on one baseline go as one run, each adjusted from the width the font gives it to where
-    // the line placed it; a glyph off the baseline starts a run of its own.
+    // Glyphs on one baseline go as one run: each follows the one before by its width in the font,
+    // adjusted only where that would miss the place the line gave it by more than a sheet unit
+    // (0.01 mm, what the layout rounds each character's advance to), so that runs are mostly long
+    // strings. A glyph off the baseline starts a run of its own.
     const double thousandthsPerUnit = 1000.0 / glyphs.pixelSize;
+    const double leeway = thousandthsPerUnit;
+    double written = 0;  // where a reader puts the glyph, in thousandths of an em from the run's start
     m_run.clear();
     for (int i = 0; i < glyphs.glyphs.size(); ++i) {
         const QPointF& at = glyphs.positions[i];
         const auto glyph = static_cast<std::uint16_t>(glyphs.glyphs[i]);
         m_document.UseGlyph(font, glyph, glyphs.characters[static_cast<std::size_t>(i)]);
-        if (!m_run.empty() && at.y() == glyphs.positions[i - 1].y()) {
-            const double advance = (at.x() - glyphs.positions[i - 1].x()) * thousandthsPerUnit;
-            m_run.push_back(PdfGlyph{glyph, m_document.GlyphWidth(font, m_run.back().glyph) - advance});
+        if (!m_run.empty() && at.y() == m_textAt.y()) {
+            written += m_document.GlyphWidth(font, m_run.back().glyph);
+            const double miss = written - (at.x() - m_textAt.x()) * thousandthsPerUnit;
+            const double adjustment = std::abs(miss) > leeway ? std::round(miss * 10) / 10 : 0;
+            written -= adjustment;
+            m_run.push_back(PdfGlyph{glyph, adjustment});
             continue;
         }
         if (!m_run.empty())
@@ -300,6 +307,7 @@ void PdfCanvas::DrawGlyphs(const CanvasGlyphs& glyphs)
         m_run.clear();
         m_content.MoveText(at.x() - m_textAt.x(), m_textAt.y() - at.y());
         m_textAt = at;
+        written = 0;
         m_run.push_back(PdfGlyph{glyph, 0});
     }
     m_content.ShowGlyphs(m_run);

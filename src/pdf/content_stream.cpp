@@ -116,6 +116,16 @@ void ContentStream::Paint(bool stroke, bool fill, bool evenOdd)
         Operator("n");
 }
 
+void ContentStream::PlaceForm(int form, double x, double y)
+{
+    m_text += "q 1 0 0 1 ";
+    Number(x);
+    Number(y);
+    m_text += "cm /X";
+    AppendNumber(m_text, form, 0);
+    m_text += " Do Q\n";
+}
+
 void ContentStream::BeginText() { Operator("BT"); }
 
 void ContentStream::Font(int font, double size)

@@ -45,6 +45,8 @@ public:
     void Rectangle(double x, double y, double width, double height);
     // Paints the path: stroked, filled (by the even-odd rule when `evenOdd`), or both.
     void Paint(bool stroke, bool fill, bool evenOdd);
+    // Draws form `form` (PdfDocument::AddForm) with its origin at (x, y).
+    void PlaceForm(int form, double x, double y);
 
     // A text object: within it the font and the text matrix may change any number of times. A
     // run of glyphs starts `dx`, `dy` from where the run before started (after a text matrix, from

@@ -26,6 +26,21 @@ int PdfDocument::AddFont(FontSource source)
     return static_cast<int>(m_fonts.size()) - 1;
 }
 
+int PdfDocument::AddForm(const ContentStream& content, double reach)
+{
+    const int form = m_objects.Reserve();
+    std::string dictionary = "/Type /XObject /Subtype /Form /BBox [";
+    for (double corner : {-reach, -reach, reach, reach}) {
+        AppendNumber(dictionary, corner, 0);
+        dictionary += ' ';
+    }
+    dictionary += "] /Filter /FlateDecode";
+    m_deflater.Compress(content.Text(), m_packed);
+    m_objects.WriteStream(form, dictionary, m_packed);
+    m_forms.push_back(form);
+    return static_cast<int>(m_forms.size()) - 1;
+}
+
 void PdfDocument::AddPage(double widthPoints, double heightPoints, const ContentStream& content)
 {
     const int page = m_objects.Reserve();
@@ -46,7 +61,10 @@ std::string PdfDocument::ResourceDictionary() const
     std::string fonts;
     for (std::size_t i = 0; i < m_fonts.size(); ++i)
         fonts += " /F" + std::to_string(i) + " " + Reference(m_fonts[i]->Object());
-    return "<< /Font <<" + fonts + " >> >>";
+    std::string forms;
+    for (std::size_t i = 0; i < m_forms.size(); ++i)
+        forms += " /X" + std::to_string(i) + " " + Reference(m_forms[i]);
+    return "<< /Font <<" + fonts + " >> /XObject <<" + forms + " >> >>";
 }
 
 std::string PdfDocument::PageTree() const

@@ -30,6 +30,10 @@ public:
     {
         return m_fonts[static_cast<std::size_t>(font)]->Widths().Of(glyph);
     }
+    // A form drawn by `content`, which pages place where they need it (the same figure drawn many
+    // times is written once); nothing of it further than `reach` from its origin is drawn. Its
+    // number is the one ContentStream::PlaceForm takes.
+    int AddForm(const ContentStream& content, double reach);
     // A page of `widthPoints` by `heightPoints` drawn by `content`.
     void AddPage(double widthPoints, double heightPoints, const ContentStream& content);
     // Writes the fonts, the page tree and the cross-reference table; false when the file could not
@@ -44,6 +48,7 @@ private:
     Deflater m_deflater;
     std::string m_packed;
     std::vector<std::unique_ptr<EmbeddedFont>> m_fonts;
+    std::vector<int> m_forms;
     std::vector<int> m_pages;
     int m_catalog = 0;
     int m_pageTree = 0;

@@ -211,24 +211,43 @@ void PdfCanvas::DrawRect(const QRectF& rect)
     Paint(m_state.pen, m_state.brush, false);
 }
 
-// The curves QPainterPath::addRoundedRect makes, written straight away: every sticker's frame is
-// one, and building a path for each costs more than writing it.
-void PdfCanvas::AddRoundedRect(const QRectF& rect, double rx, double ry)
+namespace {
+
+// The curves QPainterPath::addRoundedRect makes, written straight away.
+void AddRoundedRect(ContentStream& content, double x, double y, double width, double height, double rx, double ry)
 {
     constexpr double kArc = 0.5522847498;  // a quarter circle's control points, as Qt places them
-    const QPointF at = m_state.transform.map(rect.topLeft());
-    const double x = at.x(), y = at.y(), r = x + rect.width(), b = y + rect.height();
+    const double r = x + width, b = y + height;
     const double kx = rx * kArc, ky = ry * kArc;
-    m_content.MoveTo(x, y + ry);
-    m_content.CurveTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
-    m_content.LineTo(r - rx, y);
-    m_content.CurveTo(r - rx + kx, y, r, y + ry - ky, r, y + ry);
-    m_content.LineTo(r, b - ry);
-    m_content.CurveTo(r, b - ry + ky, r - rx + kx, b, r - rx, b);
-    m_content.LineTo(x + rx, b);
-    m_content.CurveTo(x + rx - kx, b, x, b - ry + ky, x, b - ry);
-    m_content.LineTo(x, y + ry);
-    m_content.ClosePath();
+    content.MoveTo(x, y + ry);
+    content.CurveTo(x, y + ry - ky, x + rx - kx, y, x + rx, y);
+    content.LineTo(r - rx, y);
+    content.CurveTo(r - rx + kx, y, r, y + ry - ky, r, y + ry);
+    content.LineTo(r, b - ry);
+    content.CurveTo(r, b - ry + ky, r - rx + kx, b, r - rx, b);
+    content.LineTo(x + rx, b);
+    content.CurveTo(x + rx - kx, b, x, b - ry + ky, x, b - ry);
+    content.LineTo(x, y + ry);
+    content.ClosePath();
+}
+
+}  // namespace
+
+// Every sticker's frame is a rounded rectangle, the same on every sticker of a sheet: each shape is
+// written once, as a form, and each frame only places it.
+int PdfCanvas::RoundedRectForm(const QSizeF& size, double rx, double ry, bool stroke, bool fill)
+{
+    const FrameShape shape{size.width(), size.height(), rx, ry, stroke, fill};
+    auto found = m_frameForms.find(shape);
+    if (found == m_frameForms.end()) {
+        ContentStream form;
+        AddRoundedRect(form, 0, 0, size.width(), size.height(), rx, ry);
+        form.Paint(stroke, fill, true);
+        // Wide enough for any pen around the figure.
+        const double reach = 2 * (size.width() + size.height());
+        found = m_frameForms.emplace(shape, m_document.AddForm(form, reach)).first;
+    }
+    return found->second;
 }
 
 void PdfCanvas::DrawRoundedRect(const QRectF& rect, double rx, double ry)
@@ -241,11 +260,17 @@ void PdfCanvas::DrawRoundedRect(const QRectF& rect, double rx, double ry)
         DrawPath(path);
         return;
     }
-    if (m_state.pen.style() == Qt::NoPen && m_state.brush.style() == Qt::NoBrush)
+    const bool stroke = m_state.pen.style() != Qt::NoPen;
+    const bool fill = m_state.brush.style() != Qt::NoBrush;
+    if (!stroke && !fill)
         return;
     EndText();
-    AddRoundedRect(rect, rx, ry);
-    Paint(m_state.pen, m_state.brush, true);
+    if (stroke)
+        UseStroke(m_state.pen);
+    if (fill)
+        UseFill(m_state.brush.color());
+    const QPointF at = m_state.transform.map(rect.topLeft());
+    m_content.PlaceForm(RoundedRectForm(rect.size(), rx, ry, stroke, fill), at.x(), at.y());
 }
 
 void PdfCanvas::DrawPath(const QPainterPath& path)

@@ -8,7 +8,9 @@
 
 #include <QSizeF>
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -57,10 +59,21 @@ private:
         }
     };
 
+    // A rounded rectangle's outline at the origin, painted as asked.
+    struct FrameShape {
+        double width, height, rx, ry;
+        bool stroke, fill;
+        bool operator<(const FrameShape& other) const
+        {
+            return std::tie(width, height, rx, ry, stroke, fill) <
+                   std::tie(other.width, other.height, other.rx, other.ry, other.stroke, other.fill);
+        }
+    };
+
     int FontNumber(const PoolFont* font);
+    int RoundedRectForm(const QSizeF& size, double rx, double ry, bool stroke, bool fill);
     void EndText();
     void TextAt(int font, double size, const QTransform& matrix);
-    void AddRoundedRect(const QRectF& rect, double rx, double ry);
     void UseStroke(const QPen& pen);
     void UseFill(const QColor& colour);
     void AddPath(const QPainterPath& path);
@@ -81,4 +94,5 @@ private:
     QPointF m_textAt;  // where the last run of glyphs started
     std::vector<PdfGlyph> m_run;
     std::unordered_map<const PoolFont*, int> m_fonts;
+    std::map<FrameShape, int> m_frameForms;
 };

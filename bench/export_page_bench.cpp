@@ -8,17 +8,17 @@
 #include "design/number_series.h"
 #include "design/seal_format.h"
 #include "format/load_formats.h"
+#include "pdf/pdf_document.h"
 #include "platform/cp932.h"
 #include "render/design_layout.h"
 #include "render/font_pool.h"
+#include "render/pdf_canvas.h"
 #include "render/pool_measurer.h"
 #include "render/print_page.h"
 #include "text/layout_mode.h"
 #include "text/layout_sheet.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QPdfWriter>
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -55,8 +55,8 @@ int OpenFilledSample(const benchmark::State& state, int sheets, Design& design)
     return kind;
 }
 
-// One sheet drawn onto a PDF page, as the export draws each one; the sheet is laid out before, and
-// Qt's writing of the finished page is not timed.
+// One sheet drawn onto a PDF page, compressed and written, as the export does each one; the sheet
+// is laid out before.
 void BM_DrawPdfPage(benchmark::State& state)
 {
     Design design;
@@ -64,21 +64,16 @@ void BM_DrawPdfPage(benchmark::State& state)
     ShowSheet(design, kind, 0);
     design.offsets = PrintOffsets{};
     LayOutDesign(design, kind, LineBreaks::kKinsoku, Fonts());
-    QFile nowhere("/dev/null");
-    if (!nowhere.open(QIODevice::WriteOnly))
+    PdfDocument document;
+    if (!document.Open("/dev/null"))
         throw std::runtime_error("cannot write /dev/null");
-    QPdfWriter writer(&nowhere);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(DesignPaperMm(design, kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
+    PdfCanvas canvas(document);
     for (auto _ : state) {
-        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, design, kind, Fonts());
-        state.PauseTiming();
-        writer.newPage();
-        state.ResumeTiming();
+        canvas.BeginPage(DesignPaperMm(design, kind));
+        DrawDesignPage(canvas, design, kind, Fonts());
+        canvas.EndPage();
     }
-    painter.end();
+    document.Finish();
     state.counters["stickers"] = static_cast<double>(PiecesIn(design, kind)->size());
 }
 BENCHMARK(BM_DrawPdfPage)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,12 @@
 #include "render/export_sheets.h"
 
+#include "pdf/pdf_document.h"
 #include "render/design_layout.h"
+#include "render/pdf_canvas.h"
 #include "render/print_page.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QPdfWriter>
 
 #include <numeric>
 
@@ -49,24 +50,20 @@ bool EachSheet(ExportJob& job, const std::vector<int>& sheets, const SheetVisit&
 
 std::string WritePdf(const std::string& path, ExportJob& job, const std::vector<int>& sheets)
 {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(1200);
-    // Exactly the canvas: a near standard size (postcard) would otherwise be taken instead.
-    writer.setPageSize(
-        QPageSize(DesignPaperMm(job.design, job.kind), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    PdfDocument document;
+    if (!document.Open(path))
         return path + " に書き込めません。";
+    PdfCanvas canvas(document);
     std::size_t done = 0;
     EachSheet(job, sheets, [&](const Design& laidOut, int) {
-        if (done > 0)
-            writer.newPage();
-        PaintDesignPage(painter, PrintDevice{1200, 0, 0}, laidOut, job.kind, job.pool);
+        canvas.BeginPage(DesignPaperMm(laidOut, job.kind));
+        DrawDesignPage(canvas, laidOut, job.kind, job.pool);
+        canvas.EndPage();
         TellProgress(job, ++done, sheets.size());
         return true;
     });
-    painter.end();
+    if (!document.Finish())
+        return path + " に書き込めません。";
     return {};
 }
 

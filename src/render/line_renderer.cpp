@@ -1,10 +1,10 @@
 #include "render/line_renderer.h"
 
 #include "render/line_geometry.h"
+#include "render/painter_canvas.h"
 #include "render/pool_measurer.h"
 #include "text/char_class.h"
 
-#include <QGlyphRun>
 #include <QPainterPath>
 
 #include <cmath>
@@ -21,6 +21,7 @@ struct Cell {
     double naturalWidth = 0;  // the glyphs' own advance, 0.01 mm
     int advance = 0;          // along the line, 0.01 mm
     bool upright = false;     // stands upright in a column: turned a quarter back in the line's frame
+    char32_t character = 0;
 };
 
 // The shaped characters of one line; every cell's glyphs and their positions within the character
@@ -79,6 +80,7 @@ ShapedLine ShapeLine(const std::string& line, WritingFamily family, const LineFo
             cell.font = font;
             cell.points = points;
             cell.upright = upright;
+            cell.character = i - first < run.characters.size() ? run.characters[i - first] : 0;
             cell.advance = oneCellEach ? font->CellHeight(points) : static_cast<int>(std::lround(cell.naturalWidth));
         }
         pos = end;
@@ -90,6 +92,12 @@ ShapedLine ShapeLine(const std::string& line, WritingFamily family, const LineFo
 // characters are placed in the line's frame turned a quarter back, the others in the line's frame.
 class GlyphBatch {
 public:
+    explicit GlyphBatch(std::size_t lineGlyphs)
+    {
+        m_glyphs.reserve(static_cast<qsizetype>(lineGlyphs));
+        m_positions.reserve(static_cast<qsizetype>(lineGlyphs));
+        m_characters.reserve(lineGlyphs);
+    }
     // A thickened face strokes each character's outline right after its glyphs, so that outlines
     // and neighbouring glyphs blend in the same order as ever: such characters go one by one.
     bool Takes(const Cell& cell) const
@@ -104,15 +112,17 @@ public:
         m_upright = cell.upright;
         m_glyphs.clear();
         m_positions.clear();
+        m_characters.clear();
     }
     void Add(const ShapedLine& line, const Cell& cell, QPointF origin)
     {
         for (std::size_t g = cell.firstGlyph; g < cell.firstGlyph + cell.glyphCount; ++g) {
             m_glyphs.append(line.glyphs[g]);
             m_positions.append(origin + QPointF(line.offsets[g], 0));
+            m_characters.push_back(g == cell.firstGlyph ? cell.character : 0);
         }
     }
-    void Draw(QPainter& painter);
+    void Draw(Canvas& canvas);
 
 private:
     const PoolFont* m_font = nullptr;
@@ -120,44 +130,41 @@ private:
     bool m_upright = false;
     QVector<quint32> m_glyphs;
     QVector<QPointF> m_positions;
+    std::vector<char32_t> m_characters;
 };
 
-void GlyphBatch::Draw(QPainter& painter)
+void GlyphBatch::Draw(Canvas& canvas)
 {
     if (!m_font || m_glyphs.isEmpty())
         return;
-    const QRawFont& raw = m_font->RawAt(EmUnits(m_points));
     if (m_upright) {
-        painter.save();
-        painter.rotate(-90);
+        canvas.Save();
+        canvas.Rotate(-90);
     }
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes(m_glyphs);
-    run.setPositions(m_positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    canvas.DrawGlyphs(CanvasGlyphs{m_font, EmUnits(m_points), m_glyphs, m_positions, m_characters});
     if (m_font->SyntheticBold()) {
         // Families without a bold face are thickened by stroking their outlines.
+        const QRawFont& raw = m_font->RawAt(EmUnits(m_points));
         QPainterPath outline;
         for (int i = 0; i < m_positions.size(); ++i)
             outline.addPath(raw.pathForGlyph(m_glyphs[i]).translated(m_positions[i]));
-        painter.strokePath(outline, QPen(painter.pen().color(), EmUnits(m_points) * 0.035));
+        canvas.StrokePath(outline, QPen(canvas.Pen().color(), EmUnits(m_points) * 0.035));
     }
     if (m_upright)
-        painter.restore();
+        canvas.Restore();
     m_font = nullptr;
 }
 
 // Draws the cells along the x axis of the line's frame: x runs along the line from its start, y
 // across it from the top of the text cell (0) to its bottom (`across`).
-void DrawCells(QPainter& painter, const ShapedLine& line, int across)
+void DrawCells(Canvas& canvas, const ShapedLine& line, int across)
 {
-    GlyphBatch batch;
+    GlyphBatch batch(line.glyphs.size());
     int x = 0;
     for (const Cell& cell : line.cells) {
         if (cell.glyphCount > 0) {
             if (!batch.Takes(cell)) {
-                batch.Draw(painter);
+                batch.Draw(canvas);
                 batch.Start(cell);
             }
             const double ascent = cell.font->Ascent(cell.points);
@@ -173,14 +180,13 @@ void DrawCells(QPainter& painter, const ShapedLine& line, int across)
         }
         x += cell.advance;
     }
-    batch.Draw(painter);
+    batch.Draw(canvas);
 }
 
 }  // namespace
 
-void DrawTextLine(QPainter& painter, WritingFamily family, const Rect& lineBox, const std::string& line, int extent,
-                  const LineFonts& fonts, int type, int alignAlong, const DeviceOffsets& device,
-                  const CFontPool& pool)
+void DrawTextLine(Canvas& canvas, WritingFamily family, const Rect& lineBox, const std::string& line, int extent,
+                  const LineFonts& fonts, int type, int alignAlong, const DeviceOffsets& device, const CFontPool& pool)
 {
     if (type < 0 || type > 3)
         return;
@@ -228,14 +234,14 @@ void DrawTextLine(QPainter& painter, WritingFamily family, const Rect& lineBox, 
         origin = QPointF(narrowed.left, stretch.end);
         break;
     }
-    painter.save();
-    painter.translate(origin);
-    painter.rotate(90.0 * type);
-    DrawCells(painter, shaped, across);
-    painter.restore();
+    canvas.Save();
+    canvas.Translate(origin);
+    canvas.Rotate(90.0 * type);
+    DrawCells(canvas, shaped, across);
+    canvas.Restore();
 }
 
-void DrawTextBlock(QPainter& painter, WritingFamily family, const Rect& area, const std::vector<std::string>& lines,
+void DrawTextBlock(Canvas& canvas, WritingFamily family, const Rect& area, const std::vector<std::string>& lines,
                    const std::vector<int>& extents, int pitch, const LineFonts& fonts, int type, LineAlignment align,
                    const DeviceOffsets& device, const CFontPool& pool)
 {
@@ -247,7 +253,22 @@ void DrawTextBlock(QPainter& painter, WritingFamily family, const Rect& area, co
         const int index = LastLineFirst(type) ? n - 1 - i : i;
         if (index >= static_cast<int>(lines.size()))
             continue;
-        DrawTextLine(painter, family, boxes[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(index)],
+        DrawTextLine(canvas, family, boxes[static_cast<std::size_t>(i)], lines[static_cast<std::size_t>(index)],
                      extents[static_cast<std::size_t>(index)], fonts, type, align.along, device, pool);
     }
+}
+
+void DrawTextBlock(QPainter& painter, WritingFamily family, const Rect& area, const std::vector<std::string>& lines,
+                   const std::vector<int>& extents, int pitch, const LineFonts& fonts, int type, LineAlignment align,
+                   const DeviceOffsets& device, const CFontPool& pool)
+{
+    PainterCanvas canvas(painter);
+    DrawTextBlock(canvas, family, area, lines, extents, pitch, fonts, type, align, device, pool);
+}
+
+void DrawTextLine(QPainter& painter, WritingFamily family, const Rect& lineBox, const std::string& line, int extent,
+                  const LineFonts& fonts, int type, int alignAlong, const DeviceOffsets& device, const CFontPool& pool)
+{
+    PainterCanvas canvas(painter);
+    DrawTextLine(canvas, family, lineBox, line, extent, fonts, type, alignAlong, device, pool);
 }

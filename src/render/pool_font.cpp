@@ -121,6 +121,7 @@ std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choice
         font->m_hbFace = hb_face_create_for_tables(ReferenceTable, &font->m_raw, nullptr);
         font->m_unitsPerEm = hb_face_get_upem(font->m_hbFace);
         font->m_hbFont = hb_font_create(font->m_hbFace);
+        font->m_buffer = hb_buffer_create();
         ReadVerticalMetrics(font->m_hbFont, font->m_ascent, font->m_descent);
         return font;
     }
@@ -129,6 +130,7 @@ std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choice
 
 PoolFont::~PoolFont()
 {
+    hb_buffer_destroy(m_buffer);
     hb_font_destroy(m_hbFont);
     hb_face_destroy(m_hbFace);
 }
@@ -136,7 +138,8 @@ PoolFont::~PoolFont()
 ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
 {
     const std::u32string codePoints = cp932::ToCodePoints(cp932Run);
-    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_t* buffer = m_buffer;
+    hb_buffer_clear_contents(buffer);
     hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(codePoints.data()),
                              static_cast<int>(codePoints.size()), 0, static_cast<int>(codePoints.size()));
     hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
@@ -150,13 +153,16 @@ ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
     ShapedRun run;
+    run.glyphs.reserve(count);
+    run.advances.reserve(count);
+    run.charIndex.reserve(count);
     run.charCount = static_cast<int>(codePoints.size());
+    run.characters = codePoints;
     for (unsigned i = 0; i < count; ++i) {
         run.glyphs.push_back(infos[i].codepoint);
         run.advances.push_back(positions[i].x_advance);
         run.charIndex.push_back(static_cast<int>(infos[i].cluster));
     }
-    hb_buffer_destroy(buffer);
     return run;
 }
 

@@ -27,6 +27,7 @@ struct ShapedRun {
     std::vector<double> advances;
     std::vector<int> charIndex;
     int charCount = 0;
+    std::u32string characters;  // the run's characters, one each
 };
 
 class PoolFont {
@@ -59,6 +60,8 @@ public:
     // True when bold was asked for and the family has no bold face: drawing thickens the outlines.
     bool SyntheticBold() const { return m_syntheticBold; }
     QString Family() const { return m_raw.familyName(); }
+    // The font as loaded: its tables are what a PDF embeds.
+    const QRawFont& Raw() const { return m_raw; }
     // The family of the table it was loaded for, as the table names it in every locale.
     const FamilyChoice& Choice() const { return m_choice; }
 
@@ -69,6 +72,7 @@ private:
     FamilyChoice m_choice;
     hb_face_t* m_hbFace = nullptr;
     hb_font_t* m_hbFont = nullptr;
+    hb_buffer_t* m_buffer = nullptr;  // every run is shaped in it, cleared in between
     double m_unitsPerEm = 1000;
     double m_ascent = 0;
     double m_descent = 0;

@@ -86,3 +86,12 @@ void PaintDesignPage(QPainter& painter, const PrintDevice& device, const Design&
     else
         PaintOrvanelPage(painter, device, design.orvanel, LookOf(design), offsets, pool);
 }
+
+void DrawDesignPage(Canvas& canvas, const Design& design, int kind, const CFontPool& pool)
+{
+    const StickerDrawing paper = PaperDrawing(QPoint(design.offsets.dx, design.offsets.dy));
+    if (kind == kKindZolvi)
+        DrawSheetStickers(canvas, design.zolvi, LookOf(design), paper, pool);
+    else
+        DrawSheetStickers(canvas, design.orvanel, LookOf(design), paper, pool);
+}

@@ -5,6 +5,7 @@
 #include "design/design_value.h"
 #include "format/design_look.h"
 #include "format/seal_data.h"
+#include "render/canvas.h"
 #include "render/font_pool.h"
 #include "render/line_renderer.h"
 
@@ -46,3 +47,5 @@ QSizeF DesignPaperMm(const Design& design, int kind);
 // design's look and moved by its print offsets.
 void PaintDesignPage(QPainter& painter, const PrintDevice& device, const Design& design, int kind,
                      const CFontPool& pool);
+// The same on a canvas that already works in sheet units from the paper's corner.
+void DrawDesignPage(Canvas& canvas, const Design& design, int kind, const CFontPool& pool);

@@ -1,6 +1,7 @@
 #include "render/sheet_stickers.h"
 
 #include "format/sheet_rules.h"
+#include "render/painter_canvas.h"
 #include "render/sheet_views.h"
 #include "render/sticker_style.h"
 #include "text/layout_mode.h"
@@ -12,23 +13,23 @@ Rect Shifted(const Rect& r, QPoint offsets)
     return Rect{r.left + offsets.x(), r.top - offsets.y(), r.right + offsets.x(), r.bottom - offsets.y()};
 }
 
-void UseFramePen(QPainter& painter, const QPen& pen, const StickerDrawing& drawing)
+void UseFramePen(Canvas& canvas, const QPen& pen, const StickerDrawing& drawing)
 {
     if (drawing.penFloor)
-        SetPen(painter, pen);
+        SetPen(canvas, pen);
     else
-        painter.setPen(pen);
+        canvas.SetPen(pen);
 }
 
 // The stored lines of one sticker, in its style; `owner` holds the size, alignments and colour.
-void DrawStickerLines(QPainter& painter, const SealPiece& piece, const SealPiece& owner, int partParity,
-                      int defaultSize, const DesignLook& look, const StickerDrawing& drawing, const CFontPool& pool)
+void DrawStickerLines(Canvas& canvas, const SealPiece& piece, const SealPiece& owner, int partParity, int defaultSize,
+                      const DesignLook& look, const StickerDrawing& drawing, const CFontPool& pool)
 {
     const std::optional<StickerStyle> style = StyleFor(owner, defaultSize, partParity, look);
     if (!style)
         return;
-    painter.setPen(StickerTextColour(owner, look));
-    DrawTextBlock(painter, style->family, piece.m_rcText, piece.m_lines, piece.m_lineExtents, piece.m_nPitch,
+    canvas.SetPen(StickerTextColour(owner, look));
+    DrawTextBlock(canvas, style->family, piece.m_rcText, piece.m_lines, piece.m_lineExtents, piece.m_nPitch,
                   style->fonts, style->type, style->align,
                   DeviceOffsets{true, drawing.offsets.x(), drawing.offsets.y()}, pool);
 }
@@ -39,36 +40,36 @@ StickerDrawing ScreenDrawing() { return StickerDrawing{true, true, false, QPoint
 
 StickerDrawing PaperDrawing(QPoint offsets) { return StickerDrawing{false, false, true, offsets}; }
 
-void DrawSheetStickers(QPainter& painter, const CSealData2& sheet, const DesignLook& look,
-                       const StickerDrawing& drawing, const CFontPool& pool)
+void DrawSheetStickers(Canvas& canvas, const CSealData2& sheet, const DesignLook& look, const StickerDrawing& drawing,
+                       const CFontPool& pool)
 {
     for (const SealPiece& piece : sheet.m_pieces) {
         const QPen framePen = SolidPen(StickerFrameColour(piece, sheet.m_crFrame), sheet.m_nFramePen);
         const Rect frame = Shifted(piece.m_rcFrame, drawing.offsets);
         if (piece.Overflows()) {
-            DrawOverflowBox(painter, frame, sheet.m_nFrameRound, sheet.m_bFrame ? framePen : QPen(Qt::NoPen));
+            DrawOverflowBox(canvas, frame, sheet.m_nFrameRound, sheet.m_bFrame ? framePen : QPen(Qt::NoPen));
         } else {
-            DrawStickerLines(painter, piece, piece, 0, sheet.m_nDefaultSize, look, drawing, pool);
+            DrawStickerLines(canvas, piece, piece, 0, sheet.m_nDefaultSize, look, drawing, pool);
             if (sheet.m_bFrame) {
-                UseFramePen(painter, framePen, drawing);
-                DrawRoundRect(painter, frame, sheet.m_nFrameRound);
+                UseFramePen(canvas, framePen, drawing);
+                DrawRoundRect(canvas, frame, sheet.m_nFrameRound);
             }
         }
         if (drawing.outlines) {
-            SetPen(painter, SolidPen(Qt::black, 0));
-            DrawRoundRect(painter, piece.m_rcPiece, sheet.m_nOutlineRound);
+            SetPen(canvas, SolidPen(Qt::black, 0));
+            DrawRoundRect(canvas, piece.m_rcPiece, sheet.m_nOutlineRound);
         }
     }
 }
 
-void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignLook& look,
-                       const StickerDrawing& drawing, const CFontPool& pool)
+void DrawSheetStickers(Canvas& canvas, const CSealData3& sheet, const DesignLook& look, const StickerDrawing& drawing,
+                       const CFontPool& pool)
 {
     const std::optional<ZolviCorners> corners = CornersFor(look.sheetType);
     if (drawing.outlines) {
         if (!corners)
             return;
-        DrawZolviOutlines(painter, sheet, *corners);
+        DrawZolviOutlines(canvas, sheet, *corners);
     }
     const bool sameText = SameTextPairs(look.layoutMode);
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i) {
@@ -81,28 +82,48 @@ void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignL
             const QPen boxPen = drawing.overflowInFramePen
                                     ? framePen
                                     : SolidPen(StickerFrameColour(piece, sheet.m_crFrame), sheet.m_nFramePen);
-            DrawOverflowBox(painter, frame, sheet.m_nFrameRound, sheet.m_bFrame ? boxPen : QPen(Qt::NoPen));
+            DrawOverflowBox(canvas, frame, sheet.m_nFrameRound, sheet.m_bFrame ? boxPen : QPen(Qt::NoPen));
             continue;
         }
-        DrawStickerLines(painter, piece, owner, second ? 1 : 0, sheet.m_nDefaultSize, look, drawing, pool);
+        DrawStickerLines(canvas, piece, owner, second ? 1 : 0, sheet.m_nDefaultSize, look, drawing, pool);
         if (sheet.m_bFrame && corners) {
-            UseFramePen(painter, framePen, drawing);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(PartFrame(frame, !second, corners->partFrame));
+            UseFramePen(canvas, framePen, drawing);
+            canvas.SetBrush(Qt::NoBrush);
+            canvas.DrawPath(PartFrame(frame, !second, corners->partFrame));
         }
     }
 }
 
-void DrawZolviOutlines(QPainter& painter, const CSealData3& sheet, const ZolviCorners& corners)
+void DrawZolviOutlines(Canvas& canvas, const CSealData3& sheet, const ZolviCorners& corners)
 {
-    SetPen(painter, GeometricPen(Qt::black, sheet.m_nOutlinePen));
-    painter.setBrush(Qt::NoBrush);
+    SetPen(canvas, GeometricPen(Qt::black, sheet.m_nOutlinePen));
+    canvas.SetBrush(Qt::NoBrush);
     for (std::size_t i = 0; i + 1 < sheet.m_pieces.size(); i += 2)
-        painter.drawPath(FoldedOutline(sheet.m_pieces[i].m_rcPiece, sheet.m_pieces[i + 1].m_rcPiece, corners.outline,
-                                       corners.foldDashes));
+        canvas.DrawPath(FoldedOutline(sheet.m_pieces[i].m_rcPiece, sheet.m_pieces[i + 1].m_rcPiece, corners.outline,
+                                      corners.foldDashes));
     if (!IsSmallPaperSheet(sheet))
         return;
-    SetPen(painter, GeometricPen(QColor(0x7F, 0x7F, 0x7F), corners.greyBand));
+    SetPen(canvas, GeometricPen(QColor(0x7F, 0x7F, 0x7F), corners.greyBand));
     for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i)
-        painter.drawPath(PartFrame(sheet.m_pieces[i].m_rcFrame, !IsBackPart(static_cast<int>(i)), corners.partFrame));
+        canvas.DrawPath(PartFrame(sheet.m_pieces[i].m_rcFrame, !IsBackPart(static_cast<int>(i)), corners.partFrame));
+}
+
+void DrawSheetStickers(QPainter& painter, const CSealData2& sheet, const DesignLook& look,
+                       const StickerDrawing& drawing, const CFontPool& pool)
+{
+    PainterCanvas canvas(painter);
+    DrawSheetStickers(canvas, sheet, look, drawing, pool);
+}
+
+void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignLook& look,
+                       const StickerDrawing& drawing, const CFontPool& pool)
+{
+    PainterCanvas canvas(painter);
+    DrawSheetStickers(canvas, sheet, look, drawing, pool);
+}
+
+void DrawZolviOutlines(QPainter& painter, const CSealData3& sheet, const ZolviCorners& corners)
+{
+    PainterCanvas canvas(painter);
+    DrawZolviOutlines(canvas, sheet, corners);
 }

@@ -2,9 +2,10 @@
 // The stickers of a sheet as the screen and the paper show them: each sticker's stored lines, or a
 // grey box where its text did not fit, and its frame when frames are on. The views, the printed
 // page and the export all draw through here; what differs between screen and paper is spelled out
-// in StickerDrawing. The painter already works in sheet units (0.01 mm from the paper's corner).
+// in StickerDrawing. The canvas already works in sheet units (0.01 mm from the paper's corner).
 #include "format/design_look.h"
 #include "format/seal_data.h"
+#include "render/canvas.h"
 #include "render/font_pool.h"
 #include "render/zolvi_figures.h"
 
@@ -28,12 +29,17 @@ struct StickerDrawing {
 StickerDrawing ScreenDrawing();
 StickerDrawing PaperDrawing(QPoint offsets);
 
+void DrawSheetStickers(Canvas& canvas, const CSealData2& sheet, const DesignLook& look, const StickerDrawing& drawing,
+                       const CFontPool& pool);
 void DrawSheetStickers(QPainter& painter, const CSealData2& sheet, const DesignLook& look,
                        const StickerDrawing& drawing, const CFontPool& pool);
 // Without corner figures for the look's sheet type a drawing with outlines shows nothing; the
 // paper still prints the texts, without frames.
+void DrawSheetStickers(Canvas& canvas, const CSealData3& sheet, const DesignLook& look, const StickerDrawing& drawing,
+                       const CFontPool& pool);
 void DrawSheetStickers(QPainter& painter, const CSealData3& sheet, const DesignLook& look,
                        const StickerDrawing& drawing, const CFontPool& pool);
 
 // Folded outlines of every pair, and the grey bands of kind-5 sheets.
+void DrawZolviOutlines(Canvas& canvas, const CSealData3& sheet, const ZolviCorners& corners);
 void DrawZolviOutlines(QPainter& painter, const CSealData3& sheet, const ZolviCorners& corners);

@@ -2,11 +2,13 @@
 
 #include "format/label_sheet.h"
 #include "format/sheet_rules.h"
+#include "render/painter_canvas.h"
 #include "render/sheet_stickers.h"
 #include "render/sticker_style.h"
 #include "render/zolvi_figures.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -36,35 +38,53 @@ QPen GeometricPen(const QColor& colour, int width)
     return pen;
 }
 
-void SetPen(QPainter& painter, QPen pen)
+void SetPen(Canvas& canvas, QPen pen)
 {
-    const QTransform& t = painter.deviceTransform();
+    const QTransform t = canvas.DeviceTransform();
     const double scale = std::sqrt(std::abs(t.determinant()));
     if (pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() * scale < 1.0) {
         pen.setCosmetic(true);
         pen.setWidthF(1.0);
     }
-    painter.setPen(pen);
+    canvas.SetPen(pen);
+}
+
+void SetPen(QPainter& painter, QPen pen)
+{
+    PainterCanvas canvas(painter);
+    SetPen(canvas, std::move(pen));
+}
+
+void DrawRoundRect(Canvas& canvas, const Rect& r, int corner)
+{
+    canvas.SetBrush(Qt::NoBrush);
+    if (corner > 0)
+        canvas.DrawRoundedRect(ToQRect(r), corner / 2.0, corner / 2.0);
+    else
+        canvas.DrawRect(ToQRect(r));
 }
 
 void DrawRoundRect(QPainter& painter, const Rect& r, int corner)
 {
-    painter.setBrush(Qt::NoBrush);
+    PainterCanvas canvas(painter);
+    DrawRoundRect(canvas, r, corner);
+}
+
+void DrawOverflowBox(Canvas& canvas, const Rect& r, int corner, const QPen& outline)
+{
+    SetPen(canvas, outline);
+    canvas.SetBrush(kOverflowGrey);
     if (corner > 0)
-        painter.drawRoundedRect(ToQRect(r), corner / 2.0, corner / 2.0);
+        canvas.DrawRoundedRect(ToQRect(r), corner / 2.0, corner / 2.0);
     else
-        painter.drawRect(ToQRect(r));
+        canvas.DrawRect(ToQRect(r));
+    canvas.SetBrush(Qt::NoBrush);
 }
 
 void DrawOverflowBox(QPainter& painter, const Rect& r, int corner, const QPen& outline)
 {
-    SetPen(painter, outline);
-    painter.setBrush(kOverflowGrey);
-    if (corner > 0)
-        painter.drawRoundedRect(ToQRect(r), corner / 2.0, corner / 2.0);
-    else
-        painter.drawRect(ToQRect(r));
-    painter.setBrush(Qt::NoBrush);
+    PainterCanvas canvas(painter);
+    DrawOverflowBox(canvas, r, corner, outline);
 }
 
 int ZolviSheetScale(const CSealData3& sheet) { return IsSmallPaperSheet(sheet) ? kScaleSheetKind5 : kScaleSheet; }

@@ -4,6 +4,7 @@
 // with a painter already on the view's picture (white, with its background copied in).
 #include "format/design_look.h"
 #include "format/seal_data.h"
+#include "render/canvas.h"
 #include "render/font_pool.h"
 #include "render/view_frame.h"
 
@@ -37,9 +38,12 @@ void DrawZolviSelection(QPainter& painter, const PictureFrame& frame, const CSea
 QPen SolidPen(const QColor& colour, int width);
 // Sets a view's pen; like the platform's pens it is never thinner than one device pixel, so thin
 // outlines stay visible on a reduced picture.
+void SetPen(Canvas& canvas, QPen pen);
 void SetPen(QPainter& painter, QPen pen);
 QPen GeometricPen(const QColor& colour, int width);
 // A rounded rectangle whose corner ellipse is `corner` wide and high (0: square corners).
+void DrawRoundRect(Canvas& canvas, const Rect& r, int corner);
 void DrawRoundRect(QPainter& painter, const Rect& r, int corner);
 // The grey box that stands for a text that did not fit.
+void DrawOverflowBox(Canvas& canvas, const Rect& r, int corner, const QPen& outline);
 void DrawOverflowBox(QPainter& painter, const Rect& r, int corner, const QPen& outline);

@@ -53,6 +53,11 @@ CASES = [
     ("wizard", "#include <QDialog>", True),
     ("text", '#include "platform/cp932.h"', True),
     ("text", '#include "design/sheet_list.h"', False),
+    ("render", '#include "pdf/pdf_document.h"', True),
+    ("pdf", '#include "render/font_pool.h"', False),
+    ("pdf", '#include "platform/cp932.h"', False),
+    ("pdf", "#include <QByteArray>", False),
+    ("pdf", "#include <zlib.h>", True),
 ]
 
 # Include lines that break the table, each in its folder: the script run as a program names every

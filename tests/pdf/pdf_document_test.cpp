@@ -1,5 +1,6 @@
 // Whole documents as PDF readers see them: poppler's pdfinfo, pdffonts and pdftotext read the
 // pages, the embedded font subsets and the text in the order it was written.
+#include "command_output.h"
 #include "font_file.h"
 
 #include "pdf/pdf_document.h"
@@ -11,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Standard output of `command`.
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (std::FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {

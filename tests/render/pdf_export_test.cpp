@@ -1,6 +1,7 @@
 // The PDF export as a reader sees it: every sticker's ink where the picture export puts it, the
 // fonts embedded as subsets that know their characters, and each sticker's text readable in order,
 // page by page and down a column of vertical writing.
+#include "command_output.h"
 #include "page_measure.h"
 
 #include "../format/label_sheet_fixture.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -28,19 +28,6 @@ namespace {
 constexpr int kPictureDpi = 300;          // the picture export's resolution
 constexpr double kPdfUnitsPerPixel = 10;  // RasterisePdf: 254 dots per inch
 constexpr int kInkTolerance = 25;         // sheet units: a little over two pixels of either picture
-
-// Standard output of `command`.
-std::string Output(const std::string& command)
-{
-    std::string output;
-    if (std::FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
 
 std::string WithoutSpaces(std::string text)
 {

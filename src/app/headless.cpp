@@ -31,16 +31,18 @@ namespace {
 // The user's own choice among the Japanese typefaces.
 constexpr int kOtherJapaneseFace = 2;
 
-// Fonts need Qt's font database, which needs an application object; the offscreen platform gives
-// one without any display, and with no event loop to run the plain event dispatcher serves. Only
-// the faces of the design's look are loaded, and every font of them that is missing is named on
-// `err`. Lives for one command; the fonts go before the application does.
+// The fonts of a design's look for one command. A PDF or a layout takes them from their files,
+// with no Qt application at all; pictures are drawn by a painter with Qt's fonts, which need Qt's
+// font database and so an application object: the offscreen platform gives one without any
+// display, and with no event loop to run the plain event dispatcher serves. Only the faces of the
+// look are loaded, and every font of them that is missing is named on `err`. The fonts go before
+// the application does.
 class FontsWithoutDisplay {
 public:
-    FontsWithoutDisplay(const Design& design, std::ostream& err)
+    FontsWithoutDisplay(const Design& design, FontLoading loading, std::ostream& err) : m_fonts(loading)
     {
         const DesignLook look = LookOf(design);
-        if (!QCoreApplication::instance()) {
+        if (loading == FontLoading::kQt && !QCoreApplication::instance()) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qputenv("QT_NO_GLIB", "1");
             m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
@@ -72,7 +74,7 @@ private:
 // false when its text has no font.
 bool LayOutOpenedDesign(Design& design, int kind, LineBreaks breaks, std::ostream& err)
 {
-    FontsWithoutDisplay fonts(design, err);
+    FontsWithoutDisplay fonts(design, FontLoading::kFiles, err);
     if (!fonts.Drawable())
         return false;
     LayOutDesign(design, kind, breaks, fonts.Fonts());
@@ -313,7 +315,7 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
     std::vector<FilledEntry> filled;
     if (fill.Wanted() && !FillFromRequest(fill, design, kind, filled, err))
         return kExitFailure;
-    FontsWithoutDisplay fonts(design, err);
+    FontsWithoutDisplay fonts(design, ExportsPictures(args[1]) ? FontLoading::kQt : FontLoading::kFiles, err);
     if (!fonts.Drawable())
         return kExitFailure;
     std::vector<StickerPlace> overflowing;

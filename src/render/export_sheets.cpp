@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kPictureDpi = 300;
 
+QString SuffixOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).suffix().toLower(); }
+
 // What every page of one export shares.
 struct ExportJob {
     Design design;  // the walk over the sheets takes it
@@ -98,10 +100,9 @@ std::string ExportList(const std::string& path, ExportJob& job, const std::vecto
 {
     if (job.kind != kKindOrvanel && job.kind != kKindZolvi)
         return "用紙が選ばれていないため、出力できません。";
-    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-    if (suffix == "pdf")
+    if (SuffixOf(path) == "pdf")
         return WritePdf(path, job, sheets);
-    if (suffix == "png")
+    if (ExportsPictures(path))
         return WritePictures(path, job, sheets);
     return path + " : 出力ファイルの名前は .pdf か .png で終えてください。";
 }
@@ -125,6 +126,8 @@ std::string ExportSheets(const std::string& path, Design design, int kind, LineB
     ExportJob job{std::move(design), kind, breaks, pool, overflowing, progress};
     return ExportList(path, job, sheets);
 }
+
+bool ExportsPictures(const std::string& path) { return SuffixOf(path) == "png"; }
 
 std::string NumberedPicturePath(const std::string& path, int sheet)
 {

@@ -30,5 +30,9 @@ std::string ExportSheets(const std::string& path, Design design, int kind, LineB
                          std::vector<StickerPlace>& overflowing, const CFontPool& pool,
                          const ExportProgress& progress = {});
 
+// True when `path` names pictures (.png), which a painter draws with fonts loaded through Qt; a PDF
+// needs only font files.
+bool ExportsPictures(const std::string& path);
+
 // PATH-N.png for sheet `sheet` (0-based) of PATH.png.
 std::string NumberedPicturePath(const std::string& path, int sheet);

@@ -51,3 +51,28 @@ std::optional<FontFileName> FileOf(const QRawFont& raw)
     FcPatternDestroy(pattern);
     return found;
 }
+
+std::optional<FontFileName> MatchFontFile(const QString& family, int weight, int stretch)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddDouble(pattern, FC_WEIGHT, FcWeightFromOpenTypeDouble(weight));
+    FcPatternAddInteger(pattern, FC_WIDTH, stretch);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return std::nullopt;
+    std::optional<FontFileName> found;
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        found = FontFileName{reinterpret_cast<const char*>(path), static_cast<unsigned>(index)};
+    }
+    FcPatternDestroy(match);
+    return found;
+}

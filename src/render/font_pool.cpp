@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
-CFontPool::CFontPool() : m_sizes(kFontSizes.begin(), kFontSizes.end()) {}
+CFontPool::CFontPool(FontLoading loading) : m_sizes(kFontSizes.begin(), kFontSizes.end()), m_loading(loading) {}
 
 void CFontPool::LoadJapanese(int face, bool bold)
 {
-    m_japanese[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] = PoolFont::Load(JapaneseFamilies(face, {}), bold);
+    m_japanese[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] =
+        PoolFont::Load(JapaneseFamilies(face, {}), bold, m_loading);
 }
 
 void CFontPool::LoadLatin(int face, bool bold)
 {
-    m_latin[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] = PoolFont::Load(LatinFamilies(face), bold);
+    m_latin[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] = PoolFont::Load(LatinFamilies(face), bold, m_loading);
 }
 
 void CFontPool::Create()
@@ -48,7 +49,7 @@ void CFontPool::CreateOther(const std::string& cp932FaceName)
     m_otherFace = cp932FaceName;
     const QString family = QString::fromStdString(cp932::ToUtf8(cp932FaceName));
     for (int bold = 0; bold < 2; ++bold)
-        m_japanese[2 * 2 + bold] = PoolFont::Load(JapaneseFamilies(2, family), bold != 0);
+        m_japanese[2 * 2 + bold] = PoolFont::Load(JapaneseFamilies(2, family), bold != 0, m_loading);
     ++m_version;
 }
 

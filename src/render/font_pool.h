@@ -15,7 +15,8 @@
 
 class CFontPool {
 public:
-    CFontPool();
+    CFontPool() : CFontPool(FontLoading::kQt) {}
+    explicit CFontPool(FontLoading loading);
 
     std::vector<int> m_sizes;
     std::uint8_t m_bAllSizes = 1;
@@ -51,6 +52,7 @@ private:
     void LoadJapanese(int face, bool bold);
     void LoadLatin(int face, bool bold);
 
+    FontLoading m_loading;
     std::uint64_t m_version = 0;
     std::string m_otherFace;
     std::array<std::unique_ptr<PoolFont>, kJapaneseFaces * 2> m_japanese;

@@ -144,10 +144,9 @@ void GlyphBatch::Draw(Canvas& canvas)
     canvas.DrawGlyphs(CanvasGlyphs{m_font, EmUnits(m_points), m_glyphs, m_positions, m_characters});
     if (m_font->SyntheticBold()) {
         // Families without a bold face are thickened by stroking their outlines.
-        const QRawFont& raw = m_font->RawAt(EmUnits(m_points));
         QPainterPath outline;
         for (int i = 0; i < m_positions.size(); ++i)
-            outline.addPath(raw.pathForGlyph(m_glyphs[i]).translated(m_positions[i]));
+            outline.addPath(m_font->GlyphOutline(m_glyphs[i], EmUnits(m_points)).translated(m_positions[i]));
         canvas.StrokePath(outline, QPen(canvas.Pen().color(), EmUnits(m_points) * 0.035));
     }
     if (m_upright)

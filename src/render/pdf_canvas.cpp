@@ -3,8 +3,6 @@
 #include "render/font_file.h"
 #include "render/pool_font.h"
 
-#include <QRawFont>
-
 #include <cmath>
 #include <string>
 #include <utility>
@@ -36,20 +34,15 @@ int JoinOf(Qt::PenJoinStyle join)
 
 PdfMatrix MatrixOf(const QTransform& t) { return PdfMatrix{t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}; }
 
-// The font's file when fontconfig knows it, and its tables as Qt has them for when it does not.
+// The font's file when fontconfig knows it, and its tables for when it does not.
 FontSource SourceOf(const PoolFont& font)
 {
     FontSource source;
-    if (const std::optional<FontFileName> file = FileOf(font.Raw())) {
+    if (const std::optional<FontFileName> file = font.File()) {
         source.file = file->path;
         source.index = file->index;
     }
-    source.tables = [raw = font.Raw()](std::uint32_t tag) {
-        const char name[5] = {static_cast<char>(tag >> 24), static_cast<char>(tag >> 16), static_cast<char>(tag >> 8),
-                              static_cast<char>(tag), 0};
-        const QByteArray table = raw.fontTable(name);
-        return std::string(table.constData(), static_cast<std::size_t>(table.size()));
-    };
+    source.tables = [&font](std::uint32_t tag) { return font.Table(tag); };
     return source;
 }
 

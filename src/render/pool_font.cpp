@@ -29,13 +29,11 @@ std::uint16_t Big16(const QByteArray& data, int at)
     return static_cast<std::uint16_t>((static_cast<unsigned char>(data[at]) << 8) | static_cast<unsigned char>(data[at + 1]));
 }
 
-}  // namespace
-
-QStringList FamilyNames(const QRawFont& raw)
+// The family names in a 'name' table.
+QStringList FamilyNamesIn(const QByteArray& table)
 {
     // The 'name' table: format, count, string offset, then records of platform, encoding,
     // language, name id, length and offset; ids 1 and 16 are the family and typographic family.
-    const QByteArray table = raw.fontTable("name");
     QStringList names;
     if (table.size() < 6)
         return names;
@@ -59,10 +57,14 @@ QStringList FamilyNames(const QRawFont& raw)
     return names;
 }
 
-namespace {
-
 // Fontconfig names a family in the locale's language ("IPAゴシック" in Japanese): the font is the
 // one asked for when any of its names, in any language, is the name asked for.
+bool IsFamily(const QStringList& names, const QString& family)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
+}
+
 bool IsFamily(const QRawFont& raw, const QString& family)
 {
     // With no font installed at all Qt hands out a stand-in that draws boxes: it has no name table
@@ -70,10 +72,19 @@ bool IsFamily(const QRawFont& raw, const QString& family)
     const QStringList names = FamilyNames(raw);
     if (names.isEmpty())
         return false;
-    if (raw.familyName().compare(family, Qt::CaseInsensitive) == 0)
-        return true;
-    return std::any_of(names.begin(), names.end(),
-                       [&family](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
+    return raw.familyName().compare(family, Qt::CaseInsensitive) == 0 || IsFamily(names, family);
+}
+
+int WeightOf(const FamilyChoice& choice, bool bold) { return bold || choice.alwaysBold ? QFont::Bold : QFont::Normal; }
+
+QByteArray TableOf(hb_face_t* face, hb_tag_t tag)
+{
+    hb_blob_t* table = hb_face_reference_table(face, tag);
+    unsigned length = 0;
+    const char* data = hb_blob_get_data(table, &length);
+    QByteArray bytes(data, static_cast<int>(length));
+    hb_blob_destroy(table);
+    return bytes;
 }
 
 QRawFont RawFontFor(const FamilyChoice& choice, bool bold)
@@ -81,7 +92,7 @@ QRawFont RawFontFor(const FamilyChoice& choice, bool bold)
     QFont font;
     font.setFamilies({choice.family});
     font.setStyleStrategy(QFont::NoFontMerging);
-    font.setWeight(bold || choice.alwaysBold ? QFont::Bold : QFont::Normal);
+    font.setWeight(static_cast<QFont::Weight>(WeightOf(choice, bold)));
     font.setStretch(choice.stretch);
     font.setPixelSize(100);
     QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Any);
@@ -108,24 +119,65 @@ void ReadVerticalMetrics(hb_font_t* font, double& ascent, double& descent)
 
 }  // namespace
 
-std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choices, bool bold)
+QStringList FamilyNames(const QRawFont& raw) { return FamilyNamesIn(raw.fontTable("name")); }
+
+std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choices, bool bold, FontLoading loading)
 {
     for (const FamilyChoice& choice : choices) {
-        QRawFont raw = RawFontFor(choice, bold);
-        if (!raw.isValid())
-            continue;
-        std::unique_ptr<PoolFont> font(new PoolFont);
-        font->m_raw = raw;
-        font->m_choice = choice;
-        font->m_syntheticBold = (bold || choice.alwaysBold) && raw.weight() < QFont::DemiBold;
-        font->m_hbFace = hb_face_create_for_tables(ReferenceTable, &font->m_raw, nullptr);
-        font->m_unitsPerEm = hb_face_get_upem(font->m_hbFace);
-        font->m_hbFont = hb_font_create(font->m_hbFace);
-        font->m_buffer = hb_buffer_create();
-        ReadVerticalMetrics(font->m_hbFont, font->m_ascent, font->m_descent);
-        return font;
+        std::unique_ptr<PoolFont> font =
+            loading == FontLoading::kQt ? LoadWithQt(choice, bold) : LoadFromFile(choice, bold);
+        if (font)
+            return font;
     }
     return nullptr;
+}
+
+std::unique_ptr<PoolFont> PoolFont::LoadWithQt(const FamilyChoice& choice, bool bold)
+{
+    QRawFont raw = RawFontFor(choice, bold);
+    if (!raw.isValid())
+        return nullptr;
+    std::unique_ptr<PoolFont> font(new PoolFont);
+    font->m_raw = raw;
+    font->m_family = raw.familyName();
+    font->m_choice = choice;
+    font->m_syntheticBold = (bold || choice.alwaysBold) && raw.weight() < QFont::DemiBold;
+    font->TakeFace(hb_face_create_for_tables(ReferenceTable, &font->m_raw, nullptr));
+    return font;
+}
+
+std::unique_ptr<PoolFont> PoolFont::LoadFromFile(const FamilyChoice& choice, bool bold)
+{
+    const std::optional<FontFileName> match = MatchFontFile(choice.family, WeightOf(choice, bold), choice.stretch);
+    if (!match)
+        return nullptr;
+    hb_blob_t* file = hb_blob_create_from_file_or_fail(match->path.c_str());
+    if (!file)
+        return nullptr;
+    hb_face_t* face = hb_face_create(file, match->index);
+    hb_blob_destroy(file);
+    if (!IsFamily(FamilyNamesIn(TableOf(face, HB_TAG('n', 'a', 'm', 'e'))), choice.family)) {
+        hb_face_destroy(face);
+        return nullptr;
+    }
+    std::unique_ptr<PoolFont> font(new PoolFont);
+    font->m_file = match;
+    font->m_family = choice.family;
+    font->m_choice = choice;
+    font->TakeFace(face);
+    // The face's own weight class, not the weight fontconfig reports for a face it would embolden.
+    font->m_syntheticBold =
+        (bold || choice.alwaysBold) && hb_style_get_value(font->m_hbFont, HB_STYLE_TAG_WEIGHT) < QFont::DemiBold;
+    return font;
+}
+
+void PoolFont::TakeFace(hb_face_t* face)
+{
+    m_hbFace = face;
+    m_unitsPerEm = hb_face_get_upem(face);
+    m_hbFont = hb_font_create(face);
+    m_buffer = hb_buffer_create();
+    ReadVerticalMetrics(m_hbFont, m_ascent, m_descent);
 }
 
 PoolFont::~PoolFont()
@@ -215,4 +267,79 @@ const QRawFont& PoolFont::RawAt(double pixelSize) const
         found = m_sized.emplace(pixelSize, raw).first;
     }
     return found->second;
+}
+
+std::optional<FontFileName> PoolFont::File() const { return m_raw.isValid() ? FileOf(m_raw) : m_file; }
+
+std::string PoolFont::Table(std::uint32_t tag) const
+{
+    const QByteArray table = TableOf(m_hbFace, tag);
+    return std::string(table.constData(), static_cast<std::size_t>(table.size()));
+}
+
+namespace {
+
+// Receives a glyph's outline from HarfBuzz in font units, y upwards, into a painter path.
+struct OutlineSink {
+    QPainterPath path;
+    double scale = 1;
+
+    QPointF At(float x, float y) const { return QPointF(x * scale, -y * scale); }
+};
+
+hb_draw_funcs_t* OutlineFuncs()
+{
+    static hb_draw_funcs_t* const funcs = [] {
+        hb_draw_funcs_t* made = hb_draw_funcs_create();
+        hb_draw_funcs_set_move_to_func(
+            made,
+            [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+                auto* sink = static_cast<OutlineSink*>(data);
+                sink->path.moveTo(sink->At(x, y));
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_line_to_func(
+            made,
+            [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+                auto* sink = static_cast<OutlineSink*>(data);
+                sink->path.lineTo(sink->At(x, y));
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_quadratic_to_func(
+            made,
+            [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+                auto* sink = static_cast<OutlineSink*>(data);
+                sink->path.quadTo(sink->At(cx, cy), sink->At(x, y));
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_cubic_to_func(
+            made,
+            [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x,
+               float y, void*) {
+                auto* sink = static_cast<OutlineSink*>(data);
+                sink->path.cubicTo(sink->At(c1x, c1y), sink->At(c2x, c2y), sink->At(x, y));
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_close_path_func(
+            made,
+            [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) {
+                static_cast<OutlineSink*>(data)->path.closeSubpath();
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
+
+}  // namespace
+
+QPainterPath PoolFont::GlyphOutline(std::uint32_t glyph, double pixelSize) const
+{
+    if (m_raw.isValid())
+        return RawAt(pixelSize).pathForGlyph(glyph);
+    OutlineSink sink;
+    sink.scale = pixelSize / m_unitsPerEm;
+    hb_font_get_glyph_shape(m_hbFont, glyph, OutlineFuncs(), &sink);
+    return sink.path;
 }

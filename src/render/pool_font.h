@@ -1,27 +1,36 @@
 #pragma once
-// One typeface at one weight: the glyphs Qt draws with, and a HarfBuzz font built from the same
-// font tables so that measured and drawn glyphs always agree. Every size and rotation is derived
-// from it; nothing is created while laying out or drawing.
+// One typeface at one weight: a HarfBuzz font that measures and shapes, and, when loaded through
+// Qt, the glyphs a painter draws with, from the same font tables so that measured and drawn glyphs
+// always agree. Every size and rotation is derived from it; nothing is created while laying out or
+// drawing.
+#include "render/font_file.h"
 #include "render/typefaces.h"
 
+#include <QPainterPath>
 #include <QRawFont>
 #include <QStringList>
 
+#include <cstdint>
 #include <hb-ot.h>
 #include <hb.h>
-
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-// Glyphs of one shaped run, with advances in font units. `charIndex` maps each glyph to the
-// character (not byte) of the run it came from.
 // Every family name the font's own name table gives, in every language it gives one in
 // ("IPAGothic", "IPAゴシック").
 QStringList FamilyNames(const QRawFont& raw);
 
+// Where fonts are loaded from: Qt's font database, which needs a GUI application object and gives
+// the glyphs a painter draws; or the files fontconfig names, with no application at all, which is
+// all a PDF export or a layout needs.
+enum class FontLoading { kQt, kFiles };
+
+// Glyphs of one shaped run, with advances in font units. `charIndex` maps each glyph to the
+// character (not byte) of the run it came from.
 struct ShapedRun {
     std::vector<quint32> glyphs;
     std::vector<double> advances;
@@ -33,7 +42,8 @@ struct ShapedRun {
 class PoolFont {
 public:
     // The first family of `choices` that is installed, or nothing.
-    static std::unique_ptr<PoolFont> Load(const std::vector<FamilyChoice>& choices, bool bold);
+    static std::unique_ptr<PoolFont> Load(const std::vector<FamilyChoice>& choices, bool bold,
+                                          FontLoading loading = FontLoading::kQt);
     ~PoolFont();
     PoolFont(const PoolFont&) = delete;
     PoolFont& operator=(const PoolFont&) = delete;
@@ -54,21 +64,32 @@ public:
     double UnitsPerEm() const { return m_unitsPerEm; }
     // Font units to 0.01 mm at `points`.
     double Scale(int points) const;
-    // The glyph source for drawing; pixel size in the painter's units. One font per size is kept, so
-    // the glyphs Qt has rendered for it are reused by the next repaint.
+    // The glyph source for a painter; pixel size in the painter's units. One font per size is kept,
+    // so the glyphs Qt has rendered for it are reused by the next repaint. Only for fonts loaded
+    // through Qt.
     const QRawFont& RawAt(double pixelSize) const;
+    // A glyph's outline at `pixelSize`, with y growing downwards as a painter's does.
+    QPainterPath GlyphOutline(std::uint32_t glyph, double pixelSize) const;
     // True when bold was asked for and the family has no bold face: drawing thickens the outlines.
     bool SyntheticBold() const { return m_syntheticBold; }
-    QString Family() const { return m_raw.familyName(); }
-    // The font as loaded: its tables are what a PDF embeds.
-    const QRawFont& Raw() const { return m_raw; }
+    QString Family() const { return m_family; }
+    // The file the font was loaded from, which a PDF embeds it from; nothing when fontconfig does
+    // not know it.
+    std::optional<FontFileName> File() const;
+    // One of the font's tables, empty when it has none.
+    std::string Table(std::uint32_t tag) const;
     // The family of the table it was loaded for, as the table names it in every locale.
     const FamilyChoice& Choice() const { return m_choice; }
 
 private:
     PoolFont() = default;
+    static std::unique_ptr<PoolFont> LoadWithQt(const FamilyChoice& choice, bool bold);
+    static std::unique_ptr<PoolFont> LoadFromFile(const FamilyChoice& choice, bool bold);
+    void TakeFace(hb_face_t* face);
 
-    QRawFont m_raw;
+    QRawFont m_raw;  // invalid for a font loaded from its file
+    std::optional<FontFileName> m_file;
+    QString m_family;
     FamilyChoice m_choice;
     hb_face_t* m_hbFace = nullptr;
     hb_font_t* m_hbFont = nullptr;

@@ -1,11 +1,10 @@
+#include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "render/pool_font.h"
 
-#include "platform/cp932.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -120,6 +119,58 @@ TEST_F(FontPoolTest, ALookLoadsItsFacesAndTheirStandInsOnly)
         }
     }
     s_fonts.Create();
+}
+
+// A command with no Qt application loads the fonts from the files fontconfig names. It must end up
+// with the very faces Qt loads, or the exported PDF would differ from the printout and the screen.
+TEST_F(FontPoolTest, FontFilesAreTheFacesQtLoads)
+{
+    CFontPool files(FontLoading::kFiles);
+    files.Create();
+    files.CreateOther(cp932::FromUtf8("Noto Sans CJK JP"));
+    s_fonts.CreateOther(cp932::FromUtf8("Noto Sans CJK JP"));
+    const std::string sample = cp932::FromUtf8("Wa 漢字「ー」AV");
+    const auto compare = [&](const PoolFont* qt, const PoolFont* file, const std::string& slot) {
+        ASSERT_EQ(qt != nullptr, file != nullptr) << slot;
+        if (!qt)
+            return;
+        EXPECT_EQ(file->Table(HB_TAG('h', 'e', 'a', 'd')), qt->Table(HB_TAG('h', 'e', 'a', 'd'))) << slot;
+        EXPECT_EQ(std::filesystem::canonical(file->File()->path), std::filesystem::canonical(qt->File()->path)) << slot;
+        EXPECT_EQ(file->SyntheticBold(), qt->SyntheticBold()) << slot;
+        EXPECT_EQ(file->Family(), qt->Family()) << slot;
+        for (bool vertical : {false, true})
+            EXPECT_EQ(file->Extent(sample, vertical, 12), qt->Extent(sample, vertical, 12)) << slot;
+        EXPECT_EQ(file->CellHeight(12), qt->CellHeight(12)) << slot;
+    };
+    for (bool bold : {false, true}) {
+        for (int face = 0; face < 3; ++face)
+            compare(s_fonts.Japanese(face, bold), files.Japanese(face, bold), "Japanese " + std::to_string(face));
+        for (int face = 0; face < 4; ++face)
+            compare(s_fonts.Latin(face, bold), files.Latin(face, bold), "Latin " + std::to_string(face));
+    }
+    s_fonts.ReleaseOther();
+}
+
+// Families without a bold face are thickened by stroking their outlines, which a font loaded from
+// its file takes from HarfBuzz rather than from Qt.
+TEST_F(FontPoolTest, OutlinesFromTheFileMatchQtsOutlines)
+{
+    CFontPool files(FontLoading::kFiles);
+    files.Create();
+    const std::string text = cp932::FromUtf8("漢A");
+    for (bool japanese : {true, false}) {
+        const PoolFont* qt = japanese ? s_fonts.Japanese(0, true) : s_fonts.Latin(1, false);
+        const PoolFont* file = japanese ? files.Japanese(0, true) : files.Latin(1, false);
+        const std::string run = japanese ? cp932::FromUtf8("漢") : std::string("A");
+        const quint32 glyph = qt->Shape(run, false).glyphs.at(0);
+        const QRectF expected = qt->GlyphOutline(glyph, 200).boundingRect();
+        const QRectF actual = file->GlyphOutline(glyph, 200).boundingRect();
+        ASSERT_FALSE(expected.isEmpty()) << run;
+        EXPECT_NEAR(actual.left(), expected.left(), 0.5) << run;
+        EXPECT_NEAR(actual.top(), expected.top(), 0.5) << run;
+        EXPECT_NEAR(actual.right(), expected.right(), 0.5) << run;
+        EXPECT_NEAR(actual.bottom(), expected.bottom(), 0.5) << run;
+    }
 }
 
 TEST(FontPoolSizes, IndexOfSizeAndPoints)

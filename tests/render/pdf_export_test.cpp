@@ -1,4 +1,5 @@
-// The PDF export as a reader sees it: every sticker's ink where the picture export puts it, the
+// The PDF export as a reader sees it: every sticker's ink where the picture export puts it (the
+// PDF with fonts from their files, the picture with Qt's, as the command line draws them), the
 // fonts embedded as subsets that know their characters, and each sticker's text readable in order,
 // page by page and down a column of vertical writing.
 #include "command_output.h"
@@ -86,7 +87,11 @@ Design LabelDesign(const LabelGeometry& geometry, int layoutMode, const std::vec
 
 class PdfExportTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_fonts.Create(); }
+    static void SetUpTestSuite()
+    {
+        s_fonts.Create();
+        s_fontFiles.Create();
+    }
     static void TearDownTestSuite() { s_fonts.Release(); }
     void SetUp() override { ASSERT_TRUE(LoadFormats(VELMARO_SOURCE_DATA, m_catalog)); }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
@@ -122,6 +127,8 @@ protected:
         std::filesystem::path(::testing::TempDir()) / ("velmaro-pdf-export-" + std::to_string(::getpid()));
     Catalog m_catalog;
     inline static CFontPool s_fonts;
+    // What the command line exports a PDF with: the fonts from their files, no Qt font database.
+    inline static CFontPool s_fontFiles{FontLoading::kFiles};
 };
 
 TEST_F(PdfExportTest, EveryStickerPrintsWhereThePictureExportDrawsIt)
@@ -141,7 +148,7 @@ TEST_F(PdfExportTest, EveryStickerPrintsWhereThePictureExportDrawsIt)
         Design design = Sample(c.file, kind);
         design.settings[4] = c.bold ? 1 : 0;
         design.offsets = c.offsets;
-        ASSERT_EQ(ExportSheet(Path("sheet.pdf"), design, kind, LineBreaks::kKinsoku, s_fonts), "");
+        ASSERT_EQ(ExportSheet(Path("sheet.pdf"), design, kind, LineBreaks::kKinsoku, s_fontFiles), "");
         ASSERT_EQ(ExportSheet(Path("sheet.png"), design, kind, LineBreaks::kKinsoku, s_fonts), "");
         std::string error;
         const QImage printed = RasterisePdf(Path("sheet.pdf"), error);

@@ -1,5 +1,7 @@
 #include "pdf/font_subset.h"
 
+#include "pdf/glyf_subset.h"
+
 #include <hb-subset.h>
 
 namespace {
@@ -23,6 +25,9 @@ void DropUnreadTables(hb_subset_input_t* input)
 
 std::string SubsetKeepingGlyphIds(hb_face_t* face, const std::vector<std::uint16_t>& glyphs)
 {
+    const std::string trueType = CutTrueTypeKeepingGlyphIds(face, glyphs);
+    if (!trueType.empty())
+        return trueType;
     hb_subset_input_t* input = hb_subset_input_create_or_fail();
     if (!input)
         return {};

@@ -7,5 +7,6 @@
 #include <vector>
 
 // The OpenType file of `face` with only `glyphs` and .notdef, and only the tables a PDF reader
-// draws with; empty when HarfBuzz cannot cut it.
+// draws with: TrueType outlines cut straight from their tables, others by HarfBuzz; empty when
+// neither can cut it.
 std::string SubsetKeepingGlyphIds(hb_face_t* face, const std::vector<std::uint16_t>& glyphs);

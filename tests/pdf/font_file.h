@@ -12,6 +12,7 @@ struct FaceDeleter {
 using Face = std::unique_ptr<hb_face_t, FaceDeleter>;
 
 inline const char* const kLiberationSans = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+inline const char* const kIpaGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";  // thousands of glyphs
 inline const char* const kNotoSansCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";  // CFF outlines
 
 // Face `index` of the font file at `path`, or nothing when there is no such file.

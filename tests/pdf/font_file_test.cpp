@@ -19,6 +19,8 @@ struct Outlines {
     char32_t dropped;
 };
 const Outlines kFonts[] = {{kLiberationSans, false, "LiberationSans", U'A', U'B'},
+                           {kLiberationSans, false, "LiberationSans", U'\u00C1', U'B'},  // "Á": A and an accent
+                           {kIpaGothic, false, "IPAGothic", U'\u6F22', U'\u5B57'},
                            {kNotoSansCjk, true, "NotoSansCJKjp-Regular", U'\u6F22', U'\u5B57'}};
 
 std::map<std::uint32_t, std::string> TablesOf(hb_face_t* face, bool cff)
@@ -48,7 +50,7 @@ bool SameExtents(const hb_glyph_extents_t& a, const hb_glyph_extents_t& b)
 TEST(FontFile, TablesMakeAFileWhoseGlyphsAreTheFontsAndACutKeepsTheirIndices)
 {
     for (const Outlines& f : kFonts) {
-        SCOPED_TRACE(f.file);
+        SCOPED_TRACE(::testing::Message() << f.file << " U+" << std::hex << static_cast<unsigned>(f.kept));
         const Face original = OpenFace(f.file);
         if (!original)
             GTEST_SKIP() << f.file << " is not installed";

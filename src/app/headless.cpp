@@ -28,6 +28,9 @@
 
 namespace {
 
+// Where the fonts' files, as fontconfig names them, are remembered between commands.
+constexpr const char* kFontFilesMemo = "font-files";
+
 // The user's own choice among the Japanese typefaces.
 constexpr int kOtherJapaneseFace = 2;
 
@@ -39,7 +42,8 @@ constexpr int kOtherJapaneseFace = 2;
 // the application does.
 class FontsWithoutDisplay {
 public:
-    FontsWithoutDisplay(const Design& design, FontLoading loading, std::ostream& err) : m_fonts(loading)
+    FontsWithoutDisplay(const Design& design, FontLoading loading, const ProgramFolders& folders, std::ostream& err)
+        : m_fonts(loading, folders.userState / kFontFilesMemo)
     {
         const DesignLook look = LookOf(design);
         if (loading == FontLoading::kQt && !QCoreApplication::instance()) {
@@ -72,9 +76,9 @@ private:
 
 // Lays `design` on the sheet of `kind` out with the real fonts, as the pages do before drawing;
 // false when its text has no font.
-bool LayOutOpenedDesign(Design& design, int kind, LineBreaks breaks, std::ostream& err)
+bool LayOutOpenedDesign(const ProgramFolders& folders, Design& design, int kind, LineBreaks breaks, std::ostream& err)
 {
-    FontsWithoutDisplay fonts(design, FontLoading::kFiles, err);
+    FontsWithoutDisplay fonts(design, FontLoading::kFiles, folders, err);
     if (!fonts.Drawable())
         return false;
     LayOutDesign(design, kind, breaks, fonts.Fonts());
@@ -202,7 +206,8 @@ int PrintDesignInfo(const ProgramFolders& folders, const std::string& file, std:
     OpenDesignResult opened;
     if (!OpenForCommand(folders, file, design, opened, err))
         return kExitFailure;
-    if (layout && !LayOutOpenedDesign(design, HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout, err))
+    if (layout &&
+        !LayOutOpenedDesign(folders, design, HoldsOrvanel(opened.variant) ? kKindOrvanel : kKindZolvi, *layout, err))
         return kExitFailure;
     JsonWriter json;
     json.BeginObject();
@@ -315,7 +320,7 @@ int ExportDesign(const ProgramFolders& folders, const std::vector<std::string>& 
     std::vector<FilledEntry> filled;
     if (fill.Wanted() && !FillFromRequest(fill, design, kind, filled, err))
         return kExitFailure;
-    FontsWithoutDisplay fonts(design, ExportsPictures(args[1]) ? FontLoading::kQt : FontLoading::kFiles, err);
+    FontsWithoutDisplay fonts(design, ExportsPictures(args[1]) ? FontLoading::kQt : FontLoading::kFiles, folders, err);
     if (!fonts.Drawable())
         return kExitFailure;
     std::vector<StickerPlace> overflowing;

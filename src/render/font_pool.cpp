@@ -4,17 +4,30 @@
 
 #include <algorithm>
 
-CFontPool::CFontPool(FontLoading loading) : m_sizes(kFontSizes.begin(), kFontSizes.end()), m_loading(loading) {}
+CFontPool::CFontPool(FontLoading loading, std::filesystem::path memoFile)
+    : m_sizes(kFontSizes.begin(), kFontSizes.end()), m_loading(loading)
+{
+    if (loading == FontLoading::kFiles && !memoFile.empty())
+        m_memo = std::make_unique<FontFileMemo>(std::move(memoFile), FontconfigEnvironment());
+}
+
+void CFontPool::SaveMemo()
+{
+    // Asking fontconfig what it read starts it: only when it has been asked anyway.
+    if (m_memo && m_memo->Learnt())
+        m_memo->Save(FontconfigInputs());
+}
 
 void CFontPool::LoadJapanese(int face, bool bold)
 {
     m_japanese[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] =
-        PoolFont::Load(JapaneseFamilies(face, {}), bold, m_loading);
+        PoolFont::Load(JapaneseFamilies(face, {}), bold, m_loading, m_memo.get());
 }
 
 void CFontPool::LoadLatin(int face, bool bold)
 {
-    m_latin[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] = PoolFont::Load(LatinFamilies(face), bold, m_loading);
+    m_latin[static_cast<std::size_t>(face * 2 + (bold ? 1 : 0))] =
+        PoolFont::Load(LatinFamilies(face), bold, m_loading, m_memo.get());
 }
 
 void CFontPool::Create()
@@ -25,6 +38,7 @@ void CFontPool::Create()
     for (int face = 0; face < kLatinFaces; ++face)
         for (bool bold : {false, true})
             LoadLatin(face, bold);
+    SaveMemo();
     m_bCreated = 1;
     m_bAllSizes = 1;
     ++m_version;
@@ -39,6 +53,7 @@ void CFontPool::CreateFaces(int japaneseFace, int latinFace, bool bold)
     for (int face : {1, latinFace})
         if (face >= 0 && face < kLatinFaces)
             LoadLatin(face, bold);
+    SaveMemo();
     m_bCreated = 1;
     m_bAllSizes = 1;
     ++m_version;
@@ -49,7 +64,8 @@ void CFontPool::CreateOther(const std::string& cp932FaceName)
     m_otherFace = cp932FaceName;
     const QString family = QString::fromStdString(cp932::ToUtf8(cp932FaceName));
     for (int bold = 0; bold < 2; ++bold)
-        m_japanese[2 * 2 + bold] = PoolFont::Load(JapaneseFamilies(2, family), bold != 0, m_loading);
+        m_japanese[2 * 2 + bold] = PoolFont::Load(JapaneseFamilies(2, family), bold != 0, m_loading, m_memo.get());
+    SaveMemo();
     ++m_version;
 }
 

@@ -9,6 +9,7 @@
 #include "render/pool_font.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 class CFontPool {
 public:
     CFontPool() : CFontPool(FontLoading::kQt) {}
-    explicit CFontPool(FontLoading loading);
+    // Fonts loaded from their files remember fontconfig's answers in `memoFile`, when given, for
+    // the next command.
+    explicit CFontPool(FontLoading loading, std::filesystem::path memoFile = {});
 
     std::vector<int> m_sizes;
     std::uint8_t m_bAllSizes = 1;
@@ -52,7 +55,11 @@ private:
     void LoadJapanese(int face, bool bold);
     void LoadLatin(int face, bool bold);
 
+    // Writes what the memo learnt while loading.
+    void SaveMemo();
+
     FontLoading m_loading;
+    std::unique_ptr<FontFileMemo> m_memo;
     std::uint64_t m_version = 0;
     std::string m_otherFace;
     std::array<std::unique_ptr<PoolFont>, kJapaneseFaces * 2> m_japanese;

@@ -121,11 +121,12 @@ void ReadVerticalMetrics(hb_font_t* font, double& ascent, double& descent)
 
 QStringList FamilyNames(const QRawFont& raw) { return FamilyNamesIn(raw.fontTable("name")); }
 
-std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choices, bool bold, FontLoading loading)
+std::unique_ptr<PoolFont> PoolFont::Load(const std::vector<FamilyChoice>& choices, bool bold, FontLoading loading,
+                                         FontFileMemo* memo)
 {
     for (const FamilyChoice& choice : choices) {
         std::unique_ptr<PoolFont> font =
-            loading == FontLoading::kQt ? LoadWithQt(choice, bold) : LoadFromFile(choice, bold);
+            loading == FontLoading::kQt ? LoadWithQt(choice, bold) : LoadFromFile(choice, bold, memo);
         if (font)
             return font;
     }
@@ -146,22 +147,37 @@ std::unique_ptr<PoolFont> PoolFont::LoadWithQt(const FamilyChoice& choice, bool 
     return font;
 }
 
-std::unique_ptr<PoolFont> PoolFont::LoadFromFile(const FamilyChoice& choice, bool bold)
+std::unique_ptr<PoolFont> PoolFont::LoadFromFile(const FamilyChoice& choice, bool bold, FontFileMemo* memo)
 {
-    const std::optional<FontFileName> match = MatchFontFile(choice.family, WeightOf(choice, bold), choice.stretch);
-    if (!match)
+    const FontQuery query{choice.family.toStdString(), WeightOf(choice, bold), choice.stretch};
+    if (memo) {
+        if (const auto remembered = memo->Find(query)) {
+            std::unique_ptr<PoolFont> font = *remembered ? FromFile(**remembered, choice, bold) : nullptr;
+            if (font || !*remembered)
+                return font;
+        }
+    }
+    const std::optional<FontFileName> match = MatchFontFile(choice.family, query.weight, query.stretch);
+    std::unique_ptr<PoolFont> font = match ? FromFile(*match, choice, bold) : nullptr;
+    if (memo)
+        memo->Remember(query, font ? match : std::nullopt);
+    return font;
+}
+
+// The face in `file` when it is of the family `choice` names.
+std::unique_ptr<PoolFont> PoolFont::FromFile(const FontFileName& file, const FamilyChoice& choice, bool bold)
+{
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
+    if (!blob)
         return nullptr;
-    hb_blob_t* file = hb_blob_create_from_file_or_fail(match->path.c_str());
-    if (!file)
-        return nullptr;
-    hb_face_t* face = hb_face_create(file, match->index);
-    hb_blob_destroy(file);
+    hb_face_t* face = hb_face_create(blob, file.index);
+    hb_blob_destroy(blob);
     if (!IsFamily(FamilyNamesIn(TableOf(face, HB_TAG('n', 'a', 'm', 'e'))), choice.family)) {
         hb_face_destroy(face);
         return nullptr;
     }
     std::unique_ptr<PoolFont> font(new PoolFont);
-    font->m_file = match;
+    font->m_file = file;
     font->m_family = choice.family;
     font->m_choice = choice;
     font->TakeFace(face);

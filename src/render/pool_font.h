@@ -4,6 +4,7 @@
 // always agree. Every size and rotation is derived from it; nothing is created while laying out or
 // drawing.
 #include "render/font_file.h"
+#include "render/font_file_memo.h"
 #include "render/typefaces.h"
 
 #include <QPainterPath>
@@ -42,8 +43,9 @@ struct ShapedRun {
 class PoolFont {
 public:
     // The first family of `choices` that is installed, or nothing.
+    // Fonts loaded from their files ask `memo`, when given, before fontconfig.
     static std::unique_ptr<PoolFont> Load(const std::vector<FamilyChoice>& choices, bool bold,
-                                          FontLoading loading = FontLoading::kQt);
+                                          FontLoading loading = FontLoading::kQt, FontFileMemo* memo = nullptr);
     ~PoolFont();
     PoolFont(const PoolFont&) = delete;
     PoolFont& operator=(const PoolFont&) = delete;
@@ -84,7 +86,8 @@ public:
 private:
     PoolFont() = default;
     static std::unique_ptr<PoolFont> LoadWithQt(const FamilyChoice& choice, bool bold);
-    static std::unique_ptr<PoolFont> LoadFromFile(const FamilyChoice& choice, bool bold);
+    static std::unique_ptr<PoolFont> LoadFromFile(const FamilyChoice& choice, bool bold, FontFileMemo* memo);
+    static std::unique_ptr<PoolFont> FromFile(const FontFileName& file, const FamilyChoice& choice, bool bold);
     void TakeFace(hb_face_t* face);
 
     QRawFont m_raw;  // invalid for a font loaded from its file

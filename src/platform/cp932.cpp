@@ -1,8 +1,9 @@
 #include "platform/cp932.h"
 
-#include <iconv.h>
-
+#include <array>
 #include <cerrno>
+#include <iconv.h>
+#include <mutex>
 #include <vector>
 
 namespace cp932 {
@@ -78,36 +79,61 @@ char32_t DecodeWithIconv(iconv_t cd, const char* bytes, std::size_t n)
     return out;
 }
 
-// Code points of every single byte and every lead/trail pair, built once.
-struct DecodeTable {
-    std::vector<char32_t> single = std::vector<char32_t>(256);
-    std::vector<char32_t> pair = std::vector<char32_t>(65536, U'\uFFFD');
+// A converter from code page 932, opened once; -1 when the C library has none.
+iconv_t Decoder()
+{
+    static const iconv_t cd = iconv_open("UTF-32LE", "CP932");
+    return cd;
+}
 
+bool HasDecoder() { return Decoder() != reinterpret_cast<iconv_t>(-1); }
+
+// Code points of every single byte, and of every lead/trail pair by lead byte, each row decoded
+// when a character of it is first met: a text uses a few rows of the sixty, and decoding them all
+// cost every start a millisecond or two.
+class DecodeTable {
+public:
     DecodeTable()
     {
-        iconv_t cd = iconv_open("UTF-32LE", "CP932");
         for (int b = 0; b < 256; ++b) {
             const char c = static_cast<char>(b);
-            single[b] = IsLeadByte(static_cast<unsigned char>(b)) || cd == reinterpret_cast<iconv_t>(-1)
-                            ? U'\uFFFD'
-                            : DecodeWithIconv(cd, &c, 1);
+            m_single[b] = IsLeadByte(static_cast<unsigned char>(b)) || !HasDecoder()
+                              ? U'\uFFFD'
+                              : DecodeWithIconv(Decoder(), &c, 1);
         }
-        for (int lead = 0x81; lead <= 0xFC && cd != reinterpret_cast<iconv_t>(-1); ++lead) {
-            if (!IsLeadByte(static_cast<unsigned char>(lead)))
-                continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                pair[(lead << 8) | trail] = DecodeWithIconv(cd, bytes, 2);
-            }
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd);
     }
+
+    char32_t Single(unsigned char byte) const { return m_single[byte]; }
+    char32_t Pair(unsigned char lead, unsigned char trail)
+    {
+        std::call_once(m_rowOnce[lead], [this, lead] { DecodeRow(lead); });
+        return m_pairs[lead][trail];
+    }
+
+private:
+    void DecodeRow(unsigned char lead)
+    {
+        m_pairs[lead].fill(U'\uFFFD');
+        if (!IsLeadByte(lead) || !HasDecoder())
+            return;
+        std::lock_guard<std::mutex> sharing(m_decoding);  // one converter, one caller at a time
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            m_pairs[lead][trail] = DecodeWithIconv(Decoder(), bytes, 2);
+        }
+    }
+
+    std::array<char32_t, 256> m_single{};
+    // Not cleared up front: the table is static, its storage starts zeroed, and each row is filled
+    // before it is read, so only the pages of the rows used are ever touched.
+    std::array<std::array<char32_t, 256>, 256> m_pairs;
+    std::array<std::once_flag, 256> m_rowOnce;
+    std::mutex m_decoding;
 };
 
-const DecodeTable& Table()
+DecodeTable& Table()
 {
-    static const DecodeTable table;
+    static DecodeTable table;
     return table;
 }
 
@@ -120,8 +146,8 @@ char32_t DecodeChar(const std::string& text, std::size_t pos, std::size_t* lengt
         *length = n;
     const auto first = static_cast<unsigned char>(text[pos]);
     if (n == 1)
-        return Table().single[first];
-    return Table().pair[(first << 8) | static_cast<unsigned char>(text[pos + 1])];
+        return Table().Single(first);
+    return Table().Pair(first, static_cast<unsigned char>(text[pos + 1]));
 }
 
 std::u32string ToCodePoints(const std::string& cp932Text)

@@ -10,6 +10,9 @@
 // Exit status for a command that could not do its work.
 inline constexpr int kExitFailure = 2;
 
+// The program with the wizard, beside the command line's program "velmaro", which starts it.
+inline constexpr const char* kWizardProgram = "velmaro-wizard";
+
 // True when the arguments name a headless option; "--sheet NAME" alone opens the wizard.
 bool IsHeadlessCommand(const std::vector<std::string>& args);
 int RunHeadless(const std::vector<std::string>& args, const ProgramFolders& folders,

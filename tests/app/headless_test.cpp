@@ -358,6 +358,22 @@ TEST_F(ProgramCopyTest, WithoutItsDataFolderTheProgramSaysWhichFolderIsMissing)
     }
 }
 
+// Anything but a command-line option is the wizard's: the program starts the wizard beside it in
+// its place, which with no display shows the catalog instead of a window. A program without the
+// wizard beside it says what it could not start.
+TEST_F(ProgramCopyTest, TheWizardIsStartedFromBesideTheProgram)
+{
+    const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+    ASSERT_EQ(RunProgram(VELMARO_EXE, "", noDisplay), 0) << m_stderr;
+    EXPECT_NE(m_stderr.find("no display"), std::string::npos) << m_stderr;
+    EXPECT_EQ(m_stdout.rfind("{\"nReserved\":[0,0,0],\"strCode\":", 0), 0u) << m_stdout.substr(0, 200);
+
+    const fs::path alone = CopyProgramTo(m_root / "alone");
+    EXPECT_EQ(RunProgram(alone, "", noDisplay), 2);
+    EXPECT_NE(m_stderr.find((m_root / "alone" / "velmaro-wizard").string()), std::string::npos) << m_stderr;
+    EXPECT_EQ(m_stdout, "");
+}
+
 // The built program on its bundled sheets and sample designs: laying out and exporting need the
 // fonts but no display.
 TEST_F(ProgramCopyTest, LayoutAndExportOfTheBundledSamples)

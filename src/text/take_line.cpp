@@ -51,7 +51,15 @@ private:
         return m_family == WritingFamily::kVertical &&
                (charClass == CharClass::kHalfWidthKatakana || charClass == CharClass::kSingleByte);
     }
+    bool IsJapanese(CharClass charClass) const
+    {
+        return charClass == CharClass::kDoubleByte || charClass == CharClass::kHalfWidthKatakana;
+    }
+    JapaneseFont JapaneseFontOf(CharClass charClass) const;
+    LatinFont LatinFontOf(CharClass charClass) const;
     TextExtent Measure(const Run& run) const;
+    const TextExtent& PrefixOf(const Run& run);
+    void MeasurePrefixes(const Run& run, std::size_t chars);
     long long Along(const Run& run, const TextExtent& measured) const
     {
         return IsUpright(run.charClass) ? static_cast<long long>(run.chars) * measured.cy : measured.cx;
@@ -82,43 +90,79 @@ private:
     const WritingFamily m_family;
     const RestBreaks m_breaks;
     std::vector<ClosedRun> m_closed;
+    // Extents of the first 1, 2, ... characters of the run starting at m_prefixesStart, at the
+    // current sizes.
+    std::vector<TextExtent> m_prefixes;
+    std::size_t m_prefixesStart = 0;
 };
+
+JapaneseFont LineTaker::JapaneseFontOf(CharClass charClass) const
+{
+    JapaneseFont font = m_japanese;
+    if (charClass == CharClass::kHalfWidthKatakana && m_family == WritingFamily::kVertical)
+        font.rotation = (font.rotation + 3) % 4;  // a quarter turn back, so the cells stand upright
+    return font;
+}
+
+LatinFont LineTaker::LatinFontOf(CharClass charClass) const
+{
+    LatinFont font = m_latin;
+    if (charClass == CharClass::kBracket)
+        font.rotation = (font.rotation + 1) % 4;  // turned to run along the column
+    return font;
+}
 
 TextExtent LineTaker::Measure(const Run& run) const
 {
     const std::string_view text = m_rest.substr(run.start, run.bytes);
-    const bool vertical = m_family == WritingFamily::kVertical;
-    switch (run.charClass) {
-    case CharClass::kDoubleByte:
-        return m_measurer.MeasureJapanese(m_japanese, text);
-    case CharClass::kHalfWidthKatakana: {
-        JapaneseFont font = m_japanese;
-        if (vertical)
-            font.rotation = (font.rotation + 3) % 4;  // a quarter turn back, so the cells stand upright
-        return m_measurer.MeasureJapanese(font, text);
-    }
-    case CharClass::kBracket: {
-        LatinFont font = m_latin;
-        font.rotation = (font.rotation + 1) % 4;  // turned to run along the column
-        return m_measurer.MeasureLatin(font, text);
-    }
-    default:
-        return m_measurer.MeasureLatin(m_latin, text);
-    }
+    if (IsJapanese(run.charClass))
+        return m_measurer.MeasureJapanese(JapaneseFontOf(run.charClass), text);
+    return m_measurer.MeasureLatin(LatinFontOf(run.charClass), text);
+}
+
+// Measures the prefixes of the run that starts like `run`, as far as its class goes but no further
+// than `chars` characters: a long run is measured in batches, so a line that ends early in it does
+// not pay for the rest.
+void LineTaker::MeasurePrefixes(const Run& run, std::size_t chars)
+{
+    const std::size_t step = CharBytes(run.charClass);
+    std::size_t end = run.start;
+    for (std::size_t count = 0;
+         count < chars && end < m_rest.size() && ClassifyChar(m_rest, end, m_family) == run.charClass; ++count)
+        end += step;
+    const std::string_view text = m_rest.substr(run.start, end - run.start);
+    if (IsJapanese(run.charClass))
+        m_measurer.MeasureJapanesePrefixes(JapaneseFontOf(run.charClass), text, m_prefixes);
+    else
+        m_measurer.MeasureLatinPrefixes(LatinFontOf(run.charClass), text, m_prefixes);
+    m_prefixesStart = run.start;
+}
+
+// The extent of `run`, from the prefixes measured when it started; measures the next batch when it
+// has grown past them.
+const TextExtent& LineTaker::PrefixOf(const Run& run)
+{
+    constexpr std::size_t kFirstBatch = 32;
+    const std::size_t measured = m_prefixesStart == run.start ? m_prefixes.size() : 0;
+    const auto chars = static_cast<std::size_t>(run.chars);
+    if (chars > measured)
+        MeasurePrefixes(run, std::max({kFirstBatch, 2 * measured, chars}));
+    return m_prefixes[chars - 1];
 }
 
 // Measures the run; a lone character also sets the pitch and, while it does not fit the box, makes
 // both fonts smaller. False when it does not fit at the smallest size.
 bool LineTaker::MeasureGrowingRun(const Run& run, TextExtent& measured)
 {
-    measured = Measure(run);
+    measured = PrefixOf(run);
     if (run.chars != 1)
         return true;
     m_pitch = std::max(m_pitch, Across(run, measured));
     while (measured.cx >= m_width || measured.cy >= m_height) {
         if (!ShrinkTogether(m_japanese, m_latin))
             return false;
-        measured = Measure(run);
+        m_prefixes.clear();  // measured at the larger sizes
+        measured = PrefixOf(run);
         m_pitch = std::max(m_pitch, Across(run, measured));
     }
     return true;
@@ -168,7 +212,13 @@ long long LineTaker::PartAlong(const Run& run, const TextExtent& measured, std::
     Run part = run;
     part.bytes = end - run.start;
     part.chars = static_cast<int>(part.bytes / CharBytes(run.charClass));
-    return IsUpright(part.charClass) ? static_cast<long long>(part.chars) * measured.cy : Measure(part).cx;
+    if (IsUpright(part.charClass))
+        return static_cast<long long>(part.chars) * measured.cy;
+    // The run being taken has its prefixes measured at the current sizes; a closed one is measured
+    // again, as the fonts may have shrunk since it closed.
+    if (part.start == m_prefixesStart && static_cast<std::size_t>(part.chars) <= m_prefixes.size())
+        return m_prefixes[part.chars - 1].cx;
+    return Measure(part).cx;
 }
 
 // The length of the line's first `end` bytes when they end among the closed runs.

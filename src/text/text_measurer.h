@@ -2,8 +2,10 @@
 // What the text layout asks of the fonts: how long and how high a run of text is in one font of
 // the pool. The layout never touches a font itself, so it runs with real fonts in the program and
 // with round numbers in the tests.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Rotations count quarter turns clockwise on the sheet: 0 left to right, 1 downwards, 2 right to
 // left upside down, 3 upwards. Size indices point into kFontSizes.
@@ -38,14 +40,23 @@ struct TextExtent {
 // valid code page 932 (a lone lead byte, 0x80, 0xA0, 0xFD-0xFF); an implementation must accept
 // them, for example by measuring a replacement character.
 //
-// The layout measures a run again each time it grows by one character, so an implementation
-// should make that cheap (cached advances per font and character). Lengths must not depend on the
-// rotation; it is passed because the pool keeps one font per rotation.
+// The layout needs the extent of every growing prefix of a run, at every size it tries. It asks
+// for them all at once: the prefix methods fill `prefixes` with the extents of the run's first 1, 2,
+// ... characters, exactly what measuring each prefix alone gives. By default they do just that; an
+// implementation that shapes text can serve them all from one shaping. Lengths must not depend on
+// the rotation; it is passed because the pool keeps one font per rotation.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual TextExtent MeasureJapanese(const JapaneseFont& font, std::string_view run) = 0;
     virtual TextExtent MeasureLatin(const LatinFont& font, std::string_view run) = 0;
+    virtual void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run,
+                                         std::vector<TextExtent>& prefixes);
+    virtual void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::vector<TextExtent>& prefixes);
     // Changes whenever the fonts behind the measurements change, so cached layouts are redone.
     virtual std::uint64_t FontsVersion() const { return 0; }
 };
+
+// Bytes each character of a Japanese run takes: 1 for half-width katakana, else 2. A Latin run's
+// characters are single bytes.
+std::size_t JapaneseCharBytes(std::string_view run);

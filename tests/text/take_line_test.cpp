@@ -1,11 +1,13 @@
 #include "fake_measurer.h"
+
+#include "platform/cp932.h"
 #include "text/char_class.h"
 #include "text/fit_text.h"
 #include "text/take_line.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -43,6 +45,66 @@ TEST(TakeLine, StopsAtTheSmallestSizeWhenOneCharacterNeverFits)
     EXPECT_EQ(japanese.sizeIndex, 0);
     EXPECT_EQ(latin.sizeIndex, 0);
 }
+
+std::string Repeated(const std::string& unit, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += unit;
+    return text;
+}
+
+struct TakeCase {
+    const char* name;
+    std::string text;
+    int width;
+    int height;
+    LineEnd end;
+    std::string line;
+    int extent;
+    int pitch;
+    int sizeIndex;
+};
+
+void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.name; }
+
+class TakeLineCases : public ::testing::TestWithParam<TakeCase> {};
+
+// Horizontal writing from size index 9. A run is measured prefix by prefix at the sizes in force
+// when it started; the fonts shrink only at a run's first character.
+TEST_P(TakeLineCases, GiveThisLine)
+{
+    const TakeCase& c = GetParam();
+    FakeMeasurer measurer;
+    JapaneseFont japanese{0, false, false, 0, 9};
+    LatinFont latin{1, false, 0, 9};
+    std::string line;
+    int extent = -1;
+    int pitch = 0;
+    EXPECT_EQ(TakeLine(measurer, Rect{0, 0, c.width, c.height}, c.text, line, extent, pitch, japanese, latin,
+                       WritingFamily::kHorizontal),
+              c.end);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(extent, c.extent);
+    EXPECT_EQ(pitch, c.pitch);
+    EXPECT_EQ(japanese.sizeIndex, c.sizeIndex);
+    EXPECT_EQ(latin.sizeIndex, c.sizeIndex);
+}
+
+// "あ" is 120 high at index 9 and 108 at index 8: in a box 115 high it shrinks both fonts when its
+// run starts. "a" was measured before, at index 9 (50), the Japanese run after (90 a character).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakeLineCases,
+    ::testing::Values(TakeCase{"RunAfterAShrinkIsMeasuredAtTheSmallerSize", cp932::FromUtf8("aあい"), 1000, 115,
+                               LineEnd::kLastLine, cp932::FromUtf8("aあい"), 50 + 180, 120, 8},
+                      TakeCase{"LineEndingInsideARunAfterAShrink", cp932::FromUtf8("aあい"), 200, 115,
+                               LineEnd::kMoreText, cp932::FromUtf8("aあ"), 50 + 90, 120, 8},
+                      TakeCase{"LongLatinRun", std::string(100, 'a'), 3000, 1000, LineEnd::kMoreText,
+                               std::string(59, 'a'), 2950, 110, 9},
+                      TakeCase{"LongDoubleByteRun", Repeated(cp932::FromUtf8("あ"), 40), 3000, 1000, LineEnd::kMoreText,
+                               Repeated(cp932::FromUtf8("あ"), 29), 2900, 120, 9},
+                      TakeCase{"LongRunThatFits", std::string(100, 'a') + "\nb", 6000, 1000, LineEnd::kMoreText,
+                               std::string(100, 'a'), 5000, 110, 9}));
 
 // Whatever bytes, whatever area and either line breaking: the layout ends, measures only with fonts
 // of the pool (the fake fails the test otherwise) and, when it reports a fit, its lines hold the

@@ -139,15 +139,17 @@ void LineTaker::MeasurePrefixes(const Run& run, std::size_t chars)
 }
 
 // The extent of `run`, from the prefixes measured when it started; measures the next batch when it
-// has grown past them.
+// has grown past them. Upright characters stand one per cell, so an upright run's length is its
+// count of cells and only its first character is measured: its width sets the pitch.
 const TextExtent& LineTaker::PrefixOf(const Run& run)
 {
     constexpr std::size_t kFirstBatch = 32;
+    const bool upright = IsUpright(run.charClass);
+    const std::size_t needed = upright ? 1 : static_cast<std::size_t>(run.chars);
     const std::size_t measured = m_prefixesStart == run.start ? m_prefixes.size() : 0;
-    const auto chars = static_cast<std::size_t>(run.chars);
-    if (chars > measured)
-        MeasurePrefixes(run, std::max({kFirstBatch, 2 * measured, chars}));
-    return m_prefixes[chars - 1];
+    if (needed > measured)
+        MeasurePrefixes(run, upright ? 1 : std::max({kFirstBatch, 2 * measured, needed}));
+    return m_prefixes[needed - 1];
 }
 
 // Measures the run; a lone character also sets the pitch and, while it does not fit the box, makes

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -203,9 +204,8 @@ PoolFont::~PoolFont()
     hb_face_destroy(m_hbFace);
 }
 
-ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
+void PoolFont::ShapeInBuffer(const std::u32string& codePoints, bool vertical) const
 {
-    const std::u32string codePoints = cp932::ToCodePoints(cp932Run);
     hb_buffer_t* buffer = m_buffer;
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(codePoints.data()),
@@ -216,10 +216,15 @@ ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
     static const hb_feature_t kVerticalForms[] = {{HB_TAG('v', 'e', 'r', 't'), 1, 0, ~0u},
                                                   {HB_TAG('v', 'r', 't', '2'), 1, 0, ~0u}};
     hb_shape(m_hbFont, buffer, vertical ? kVerticalForms : nullptr, vertical ? 2 : 0);
+}
 
+ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
+{
+    const std::u32string codePoints = cp932::ToCodePoints(cp932Run);
+    ShapeInBuffer(codePoints, vertical);
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);
     ShapedRun run;
     run.glyphs.reserve(count);
     run.advances.reserve(count);
@@ -250,21 +255,96 @@ const ShapedRun& PoolFont::ShapeRemembered(const std::string& cp932Run, bool ver
 
 double PoolFont::Scale(int points) const { return EmUnits(points) / m_unitsPerEm; }
 
-int PoolFont::Extent(const std::string& cp932Run, bool vertical, int points) const
+namespace {
+
+// The first character whose script is not common to all scripts (digits, punctuation), or the
+// count of characters when there is none: HarfBuzz guesses a run's script from it, so a prefix
+// without it is shaped under another script than the whole run.
+std::size_t FirstScripted(hb_unicode_funcs_t* unicode, const std::u32string& codePoints)
 {
-    // Enough for every run of a few full sheets; beyond that start afresh rather than grow.
-    constexpr std::size_t kMaxRemembered = 200000;
-    std::unordered_map<std::string, double>& remembered = m_runAdvance[vertical ? 1 : 0];
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
+        const hb_script_t script = hb_unicode_script(unicode, codePoints[i]);
+        if (script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN)
+            return i;
+    }
+    return codePoints.size();
+}
+
+}  // namespace
+
+std::vector<double> PoolFont::ShapePrefixes(const std::string& cp932Run, bool vertical) const
+{
+    std::u32string codePoints;
+    std::vector<std::size_t> starts;  // byte offset of each code point
+    for (std::size_t pos = 0, n = 0; pos < cp932Run.size(); pos += n) {
+        starts.push_back(pos);
+        codePoints.push_back(cp932::DecodeChar(cp932Run, pos, &n));
+    }
+    ShapeInBuffer(codePoints, vertical);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);
+    const std::size_t scripted = FirstScripted(hb_buffer_get_unicode_funcs(m_buffer), codePoints);
+
+    // The prefix ending before a character is the whole run's glyphs before it when a cluster starts
+    // there that HarfBuzz marks safe to break at, and the prefix has the run's script. Advances are
+    // added in the order Extent has always added them, so the sums are the same doubles.
+    std::vector<double> advances(cp932Run.size() + 1, std::numeric_limits<double>::quiet_NaN());
+    advances[0] = 0;
+    double sum = 0;
+    unsigned glyph = 0;
+    for (std::size_t i = 1; i <= codePoints.size(); ++i) {
+        for (; glyph < count && infos[glyph].cluster < i; ++glyph)
+            sum += positions[glyph].x_advance;
+        const bool end = i == codePoints.size();
+        const bool sameScript = i > scripted || scripted == codePoints.size();
+        const bool clusterStart = glyph < count && infos[glyph].cluster == i &&
+                                  !(hb_glyph_info_get_glyph_flags(&infos[glyph]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK);
+        if (end || (sameScript && clusterStart))
+            advances[end ? cp932Run.size() : starts[i]] = sum;
+    }
+    return advances;
+}
+
+std::vector<double>& PoolFont::RememberedPrefixes(const std::string& cp932Run, bool vertical) const
+{
+    // The runs of a few sheets of numbered stickers at every size tried: small enough to stay in the
+    // processor's caches, so a series laid out sheet after sheet finds them fast.
+    constexpr std::size_t kMaxRemembered = 4096;
+    std::unordered_map<std::string, std::vector<double>>& remembered = m_prefixAdvances[vertical ? 1 : 0];
     auto found = remembered.find(cp932Run);
     if (found == remembered.end()) {
         if (remembered.size() >= kMaxRemembered)
             remembered.clear();
-        double sum = 0;
-        for (double advance : Shape(cp932Run, vertical).advances)
-            sum += advance;
-        found = remembered.emplace(cp932Run, sum).first;
+        found = remembered.emplace(cp932Run, ShapePrefixes(cp932Run, vertical)).first;
     }
-    return static_cast<int>(std::lround(found->second * Scale(points)));
+    return found->second;
+}
+
+const std::vector<double>& PoolFont::PrefixAdvances(const std::string& cp932Run, bool vertical,
+                                                    std::size_t charBytes) const
+{
+    m_charPrefixes.clear();
+    const std::vector<double>& advances = RememberedPrefixes(cp932Run, vertical);
+    for (std::size_t end = charBytes; end <= cp932Run.size(); end += charBytes)
+        m_charPrefixes.push_back(advances[end]);
+    if (std::none_of(m_charPrefixes.begin(), m_charPrefixes.end(), [](double a) { return std::isnan(a); }))
+        return m_charPrefixes;
+    // A prefix the whole run's shaping does not tell is a run of its own: the next numbers of a series
+    // begin with the same one. Remembering it may start the store afresh, so the whole run's entry is
+    // looked up again to keep what was found.
+    for (std::size_t i = 0; i < m_charPrefixes.size(); ++i)
+        if (std::isnan(m_charPrefixes[i]))
+            m_charPrefixes[i] = RememberedPrefixes(cp932Run.substr(0, (i + 1) * charBytes), vertical).back();
+    std::vector<double>& kept = RememberedPrefixes(cp932Run, vertical);
+    for (std::size_t i = 0; i < m_charPrefixes.size(); ++i)
+        kept[(i + 1) * charBytes] = m_charPrefixes[i];
+    return m_charPrefixes;
+}
+
+int PoolFont::Extent(const std::string& cp932Run, bool vertical, int points) const
+{
+    return static_cast<int>(std::lround(RememberedPrefixes(cp932Run, vertical).back() * Scale(points)));
 }
 
 int PoolFont::CellHeight(int points) const

@@ -55,9 +55,12 @@ public:
     // The same, remembered: drawing shapes the same lines on every repaint. The result stays valid
     // until the next call.
     const ShapedRun& ShapeRemembered(const std::string& cp932Run, bool vertical) const;
-    // Length of a run along its baseline, in 0.01 mm at `points`. Runs are shaped once; the
-    // layout asks for every growing prefix of a line at every size it tries.
+    // Length of a run along its baseline, in 0.01 mm at `points`.
     int Extent(const std::string& cp932Run, bool vertical, int points) const;
+    // Advances in font units of the run's first 1, 2, ... characters of `charBytes` bytes each, as
+    // shaping each prefix alone gives them. The result stays valid until the next call. The layout
+    // asks for them at every size it tries, so they are remembered for a while.
+    const std::vector<double>& PrefixAdvances(const std::string& cp932Run, bool vertical, std::size_t charBytes) const;
     // Ascent plus descent, in 0.01 mm at `points`.
     int CellHeight(int points) const;
     // Ascent, in 0.01 mm at `points`.
@@ -90,6 +93,14 @@ private:
     static std::unique_ptr<PoolFont> FromFile(const FontFileName& file, const FamilyChoice& choice, bool bold);
     void TakeFace(hb_face_t* face);
 
+    // Shapes the code points in m_buffer.
+    void ShapeInBuffer(const std::u32string& codePoints, bool vertical) const;
+    // Advances of a run's prefixes by their length in bytes, from one shaping of the whole run; NaN
+    // where a prefix must be shaped alone.
+    std::vector<double> ShapePrefixes(const std::string& cp932Run, bool vertical) const;
+    // The run's prefix advances as remembered, shaped when they are not.
+    std::vector<double>& RememberedPrefixes(const std::string& cp932Run, bool vertical) const;
+
     QRawFont m_raw;  // invalid for a font loaded from its file
     std::optional<FontFileName> m_file;
     QString m_family;
@@ -101,9 +112,10 @@ private:
     double m_ascent = 0;
     double m_descent = 0;
     bool m_syntheticBold = false;
-    mutable std::unordered_map<std::string, double> m_runAdvance[2];  // by vertical forms
+    mutable std::unordered_map<std::string, std::vector<double>> m_prefixAdvances[2];  // by vertical forms
     mutable std::unordered_map<std::string, ShapedRun> m_shaped[2];   // by vertical forms
     mutable std::map<double, QRawFont> m_sized;
+    mutable std::vector<double> m_charPrefixes;  // what PrefixAdvances gave last
 };
 
 // Points to the em size in 0.01 mm.

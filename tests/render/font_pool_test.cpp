@@ -1,8 +1,10 @@
 #include "platform/cp932.h"
 #include "render/font_pool.h"
 #include "render/pool_font.h"
+#include "render/pool_measurer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -171,6 +173,71 @@ TEST_F(FontPoolTest, OutlinesFromTheFileMatchQtsOutlines)
         EXPECT_NEAR(actual.right(), expected.right(), 0.5) << run;
         EXPECT_NEAR(actual.bottom(), expected.bottom(), 0.5) << run;
     }
+}
+
+// The layout asks for every prefix of a run at once; the pool answers from one shaping of the whole
+// run where HarfBuzz says that is safe. Each prefix must measure exactly as if shaped alone: across
+// kerning pairs ("AV", "To", "Wa"), ligatures ("fi", "ffl"), vertical forms, half-width katakana
+// with sound marks, bytes that are no code page 932 character, and runs whose first characters
+// belong to no script: alone they are shaped under another script than the run ("０…" is wider
+// under Latin in Noto Sans CJK).
+TEST_F(FontPoolTest, EveryPrefixOfARunMeasuresAsShapedAlone)
+{
+    const std::string latinRuns[] = {"AVATAR To.", "office fi",   "No.000123", "Wavy AWAY, Ltd.",
+                                     "ffi ffl fl", "T.V. Lj 1/2", "12.5 AV",   std::string("A\x81 B\xFD")};
+    const std::string japaneseRuns[] = {cp932::FromUtf8("山田花子"),     cp932::FromUtf8("「音楽」ー、。"),
+                                        cp932::FromUtf8("０…Ａｂ"),      cp932::FromUtf8("１２３号"),
+                                        cp932::FromUtf8("Ｎｏ．１２３"), cp932::FromUtf8("（株）ヤマダ"),
+                                        cp932::FromUtf8("ﾃﾆｽﾌﾞﾊﾟｰ"),     cp932::FromUtf8("ｱｲｳｴｵ")};
+    s_fonts.CreateOther(cp932::FromUtf8("Noto Sans CJK JP"));
+    FontPoolMeasurer measurer(s_fonts);
+    // The extent of a prefix shaped on its own, as measuring a single run has always taken it.
+    const auto alone = [](const PoolFont* font, const std::string& prefix, bool vertical, int points) {
+        double sum = 0;
+        for (double advance : font->Shape(prefix, vertical).advances)
+            sum += advance;
+        return TextExtent{static_cast<int>(std::lround(sum * font->Scale(points))), font->CellHeight(points)};
+    };
+    const auto expectSame = [](const std::vector<TextExtent>& prefixes, const std::vector<TextExtent>& expected,
+                               const std::string& what) {
+        ASSERT_EQ(prefixes.size(), expected.size()) << what;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(prefixes[i].cx, expected[i].cx) << what << ", prefix " << i + 1;
+            EXPECT_EQ(prefixes[i].cy, expected[i].cy) << what << ", prefix " << i + 1;
+        }
+    };
+    std::vector<TextExtent> prefixes;
+    for (int sizeIndex : {0, 6, 9, 21}) {
+        const int points = s_fonts.PointsAt(sizeIndex);
+        for (int face = 0; face < 4; ++face) {
+            const PoolFont* font = s_fonts.Latin(face, false);
+            for (const std::string& run : latinRuns) {
+                std::vector<TextExtent> expected;
+                for (std::size_t end = 1; end <= run.size(); ++end)
+                    expected.push_back(alone(font, run.substr(0, end), false, points));
+                measurer.MeasureLatinPrefixes(LatinFont{face, false, 0, sizeIndex}, run, prefixes);
+                expectSame(prefixes, expected, "Latin " + std::to_string(face) + " " + cp932::ToUtf8(run));
+            }
+        }
+        for (int face = 0; face < 3; ++face) {
+            const PoolFont* font = s_fonts.Japanese(face, false);
+            ASSERT_NE(font, nullptr) << face;
+            for (bool vertical : {false, true}) {
+                for (const std::string& run : japaneseRuns) {
+                    const std::size_t step = JapaneseCharBytes(run);
+                    std::vector<TextExtent> expected;
+                    for (std::size_t end = step; end <= run.size(); end += step)
+                        expected.push_back(alone(font, run.substr(0, end), vertical, points));
+                    measurer.MeasureJapanesePrefixes(JapaneseFont{face, vertical, false, 0, sizeIndex}, run, prefixes);
+                    const std::string what =
+                        "Japanese " + std::to_string(face) + (vertical ? " vertical " : " ") + cp932::ToUtf8(run);
+                    expectSame(prefixes, expected, what);
+                    EXPECT_EQ(font->Extent(run, vertical, points), expected.back().cx) << what;
+                }
+            }
+        }
+    }
+    s_fonts.ReleaseOther();
 }
 
 TEST(FontPoolSizes, IndexOfSizeAndPoints)

@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -139,6 +139,34 @@ void BM_KeystrokeFitting(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KeystrokeFitting)->ArgsProduct({{187, 188}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A numbered series as an export lays it out: each round fills the sheet with the next numbers
+// ("No.000001", "No.000002", ...) and lays it out from the sheet's sizes, so every sticker's runs
+// are new to the fonts, as they are sheet after sheet of a long series. The series goes on from one
+// run of the benchmark to the next, so no number is laid out twice.
+void BM_SeriesSheet(benchmark::State& state)
+{
+    DesignLook look;
+    look.layoutMode = static_cast<int>(state.range(0));
+    if (!Fonts().m_bCreated)
+        Fonts().Create();  // run on its own, without the creation benchmark before it
+    const CSealData2 fresh = BusiestSheet();
+    CSealData2 sheet = fresh;
+    FontPoolMeasurer measurer(Fonts());
+    static int number = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < sheet.m_pieces.size(); ++i) {
+            char text[16];
+            std::snprintf(text, sizeof text, "No.%06d", ++number % 1000000);
+            sheet.m_pieces[i].m_strText = text;
+            sheet.m_pieces[i].m_nSize = fresh.m_pieces[i].m_nSize;
+        }
+        LayoutSheet(measurer, sheet, look, BreaksArg(state));
+        benchmark::DoNotOptimize(sheet.m_pieces.back().m_lines.size());
+    }
+    state.counters["stickers"] = static_cast<double>(fresh.m_pieces.size());
+}
+BENCHMARK(BM_SeriesSheet)->ArgsProduct({{187, 188}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,10 +25,13 @@ TextExtent Measure(const PoolFont* font, std::string_view run, bool vertical, in
     return {font->Extent(std::string(run), vertical, points), font->CellHeight(points)};
 }
 
-// Each prefix's extent as Extent gives it: the advance in font units scaled to `points`, rounded.
+// Every prefix's extent, from one shaping of the run, as Extent gives it: the advance in font units
+// scaled to `points`, rounded.
 void MeasurePrefixes(const PoolFont* font, std::string_view run, bool vertical, int points, std::size_t charBytes,
-                     std::vector<TextExtent>& prefixes)
+                     std::size_t count, std::vector<TextExtent>& prefixes)
 {
+    if (prefixes.size() >= count)
+        return;
     prefixes.clear();
     if (!font) {
         prefixes.resize(run.size() / charBytes);
@@ -51,16 +54,16 @@ TextExtent FontPoolMeasurer::MeasureLatin(const LatinFont& font, std::string_vie
     return Measure(LatinFontFor(m_pool, font.face, font.bold), run, false, m_pool.PointsAt(font.sizeIndex));
 }
 
-void FontPoolMeasurer::MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run,
+void FontPoolMeasurer::MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run, std::size_t count,
                                                std::vector<TextExtent>& prefixes)
 {
     MeasurePrefixes(JapaneseFontFor(m_pool, font.face, font.bold), run, font.vertical, m_pool.PointsAt(font.sizeIndex),
-                    JapaneseCharBytes(run), prefixes);
+                    JapaneseCharBytes(run), count, prefixes);
 }
 
-void FontPoolMeasurer::MeasureLatinPrefixes(const LatinFont& font, std::string_view run,
+void FontPoolMeasurer::MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::size_t count,
                                             std::vector<TextExtent>& prefixes)
 {
-    MeasurePrefixes(LatinFontFor(m_pool, font.face, font.bold), run, false, m_pool.PointsAt(font.sizeIndex), 1,
+    MeasurePrefixes(LatinFontFor(m_pool, font.face, font.bold), run, false, m_pool.PointsAt(font.sizeIndex), 1, count,
                     prefixes);
 }

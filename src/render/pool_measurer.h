@@ -9,9 +9,10 @@ public:
 
     TextExtent MeasureJapanese(const JapaneseFont& font, std::string_view run) override;
     TextExtent MeasureLatin(const LatinFont& font, std::string_view run) override;
-    void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run,
+    void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run, std::size_t count,
                                  std::vector<TextExtent>& prefixes) override;
-    void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::vector<TextExtent>& prefixes) override;
+    void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::size_t count,
+                              std::vector<TextExtent>& prefixes) override;
     std::uint64_t FontsVersion() const override { return m_pool.Version(); }
 
 private:

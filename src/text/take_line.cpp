@@ -23,6 +23,10 @@ struct ClosedRun {
     TextExtent measured;
 };
 
+// Characters of a run handed to the measurer at first; a longer run is handed on in batches twice as
+// long, so a line that ends early in it does not pay for the rest.
+constexpr std::size_t kFirstBatch = 32;
+
 int Saturated(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 class LineTaker {
@@ -40,6 +44,7 @@ public:
           m_family(family),
           m_breaks(breaks)
     {
+        m_prefixes.reserve(kFirstBatch);
     }
 
     LineEnd Take(std::string& line, int& extent);
@@ -59,7 +64,8 @@ private:
     LatinFont LatinFontOf(CharClass charClass) const;
     TextExtent Measure(const Run& run) const;
     const TextExtent& PrefixOf(const Run& run);
-    void MeasurePrefixes(const Run& run, std::size_t chars);
+    void MeasurePrefixes(const Run& run, std::size_t needed);
+    void ClassifyAhead(const Run& run, std::size_t chars);
     long long Along(const Run& run, const TextExtent& measured) const
     {
         return IsUpright(run.charClass) ? static_cast<long long>(run.chars) * measured.cy : measured.cx;
@@ -90,10 +96,13 @@ private:
     const WritingFamily m_family;
     const RestBreaks m_breaks;
     std::vector<ClosedRun> m_closed;
-    // Extents of the first 1, 2, ... characters of the run starting at m_prefixesStart, at the
-    // current sizes.
+    // The run starting at m_runStart goes on for at least m_classifiedChars characters, up to
+    // m_classifiedEnd; m_prefixes are the extents of its first 1, 2, ... characters at the current
+    // sizes.
+    std::size_t m_runStart = 0;
+    std::size_t m_classifiedChars = 0;
+    std::size_t m_classifiedEnd = 0;
     std::vector<TextExtent> m_prefixes;
-    std::size_t m_prefixesStart = 0;
 };
 
 JapaneseFont LineTaker::JapaneseFontOf(CharClass charClass) const
@@ -120,35 +129,44 @@ TextExtent LineTaker::Measure(const Run& run) const
     return m_measurer.MeasureLatin(LatinFontOf(run.charClass), text);
 }
 
-// Measures the prefixes of the run that starts like `run`, as far as its class goes but no further
-// than `chars` characters: a long run is measured in batches, so a line that ends early in it does
-// not pay for the rest.
-void LineTaker::MeasurePrefixes(const Run& run, std::size_t chars)
+// Finds how far the run goes on, up to `chars` characters from its start.
+void LineTaker::ClassifyAhead(const Run& run, std::size_t chars)
 {
     const std::size_t step = CharBytes(run.charClass);
-    std::size_t end = run.start;
-    for (std::size_t count = 0;
-         count < chars && end < m_rest.size() && ClassifyChar(m_rest, end, m_family) == run.charClass; ++count)
-        end += step;
-    const std::string_view text = m_rest.substr(run.start, end - run.start);
-    if (IsJapanese(run.charClass))
-        m_measurer.MeasureJapanesePrefixes(JapaneseFontOf(run.charClass), text, m_prefixes);
-    else
-        m_measurer.MeasureLatinPrefixes(LatinFontOf(run.charClass), text, m_prefixes);
-    m_prefixesStart = run.start;
+    while (m_classifiedChars < chars && m_classifiedEnd < m_rest.size() &&
+           ClassifyChar(m_rest, m_classifiedEnd, m_family) == run.charClass) {
+        m_classifiedEnd += step;
+        ++m_classifiedChars;
+    }
 }
 
-// The extent of `run`, from the prefixes measured when it started; measures the next batch when it
-// has grown past them. Upright characters stand one per cell, so an upright run's length is its
-// count of cells and only its first character is measured: its width sets the pitch.
+// Measures the prefixes of `run` up to its first `needed` characters, handing the measurer as much
+// of the run as is classified; a new run starts afresh.
+void LineTaker::MeasurePrefixes(const Run& run, std::size_t needed)
+{
+    if (m_runStart != run.start) {
+        m_runStart = run.start;
+        m_classifiedChars = 0;
+        m_classifiedEnd = run.start;
+        m_prefixes.clear();
+    }
+    if (needed > m_classifiedChars)
+        ClassifyAhead(run, IsUpright(run.charClass) ? 1 : std::max({kFirstBatch, 2 * m_classifiedChars, needed}));
+    const std::string_view text = m_rest.substr(run.start, m_classifiedEnd - run.start);
+    if (IsJapanese(run.charClass))
+        m_measurer.MeasureJapanesePrefixes(JapaneseFontOf(run.charClass), text, needed, m_prefixes);
+    else
+        m_measurer.MeasureLatinPrefixes(LatinFontOf(run.charClass), text, needed, m_prefixes);
+}
+
+// The extent of `run`, from the prefixes measured since it started. Upright characters stand one
+// per cell, so an upright run's length is its count of cells and only its first character is
+// measured: its width sets the pitch.
 const TextExtent& LineTaker::PrefixOf(const Run& run)
 {
-    constexpr std::size_t kFirstBatch = 32;
-    const bool upright = IsUpright(run.charClass);
-    const std::size_t needed = upright ? 1 : static_cast<std::size_t>(run.chars);
-    const std::size_t measured = m_prefixesStart == run.start ? m_prefixes.size() : 0;
-    if (needed > measured)
-        MeasurePrefixes(run, upright ? 1 : std::max({kFirstBatch, 2 * measured, needed}));
+    const std::size_t needed = IsUpright(run.charClass) ? 1 : static_cast<std::size_t>(run.chars);
+    if (m_runStart != run.start || needed > m_prefixes.size())
+        MeasurePrefixes(run, needed);
     return m_prefixes[needed - 1];
 }
 
@@ -218,7 +236,7 @@ long long LineTaker::PartAlong(const Run& run, const TextExtent& measured, std::
         return static_cast<long long>(part.chars) * measured.cy;
     // The run being taken has its prefixes measured at the current sizes; a closed one is measured
     // again, as the fonts may have shrunk since it closed.
-    if (part.start == m_prefixesStart && static_cast<std::size_t>(part.chars) <= m_prefixes.size())
+    if (part.start == m_runStart && static_cast<std::size_t>(part.chars) <= m_prefixes.size())
         return m_prefixes[part.chars - 1].cx;
     return Measure(part).cx;
 }
@@ -256,7 +274,7 @@ LineEnd LineTaker::Take(std::string& line, int& extent)
             if (EndsInside(sum, run, measured))
                 return EndInside(sum, run, measured, line, extent);
         }
-        const CharClass charClass = ClassifyChar(m_rest, pos, m_family);
+        const CharClass charClass = pos < m_classifiedEnd ? run.charClass : ClassifyChar(m_rest, pos, m_family);
         if (charClass == CharClass::kControl) {
             Close(run, measured, sum);
             line.assign(m_rest.substr(0, pos));

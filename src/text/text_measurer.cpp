@@ -7,18 +7,17 @@ std::size_t JapaneseCharBytes(std::string_view run)
     return !run.empty() && cp932::IsHalfWidthKatakana(static_cast<unsigned char>(run[0])) ? 1 : 2;
 }
 
-void TextMeasurer::MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run,
+void TextMeasurer::MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run, std::size_t count,
                                            std::vector<TextExtent>& prefixes)
 {
     const std::size_t step = JapaneseCharBytes(run);
-    prefixes.clear();
-    for (std::size_t end = step; end <= run.size(); end += step)
+    for (std::size_t end = (prefixes.size() + 1) * step; prefixes.size() < count && end <= run.size(); end += step)
         prefixes.push_back(MeasureJapanese(font, run.substr(0, end)));
 }
 
-void TextMeasurer::MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::vector<TextExtent>& prefixes)
+void TextMeasurer::MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::size_t count,
+                                        std::vector<TextExtent>& prefixes)
 {
-    prefixes.clear();
-    for (std::size_t end = 1; end <= run.size(); ++end)
+    for (std::size_t end = prefixes.size() + 1; prefixes.size() < count && end <= run.size(); ++end)
         prefixes.push_back(MeasureLatin(font, run.substr(0, end)));
 }

@@ -40,19 +40,22 @@ struct TextExtent {
 // valid code page 932 (a lone lead byte, 0x80, 0xA0, 0xFD-0xFF); an implementation must accept
 // them, for example by measuring a replacement character.
 //
-// The layout needs the extent of every growing prefix of a run, at every size it tries. It asks
-// for them all at once: the prefix methods fill `prefixes` with the extents of the run's first 1, 2,
-// ... characters, exactly what measuring each prefix alone gives. By default they do just that; an
-// implementation that shapes text can serve them all from one shaping. Lengths must not depend on
-// the rotation; it is passed because the pool keeps one font per rotation.
+// The layout needs the extent of every growing prefix of a run, at every size it tries. It hands
+// the prefix methods the whole run when it starts: `prefixes` holds the extents of its first 1, 2,
+// ... characters measured so far in that font and is extended to hold at least `count` of them,
+// exactly what measuring each prefix alone gives. By default each missing prefix is measured on its
+// own, as the layout needs it; an implementation that shapes text can measure every prefix of the
+// run from one shaping. Lengths must not depend on the rotation; it is passed because the pool
+// keeps one font per rotation.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual TextExtent MeasureJapanese(const JapaneseFont& font, std::string_view run) = 0;
     virtual TextExtent MeasureLatin(const LatinFont& font, std::string_view run) = 0;
-    virtual void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run,
+    virtual void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run, std::size_t count,
                                          std::vector<TextExtent>& prefixes);
-    virtual void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::vector<TextExtent>& prefixes);
+    virtual void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::size_t count,
+                                      std::vector<TextExtent>& prefixes);
     // Changes whenever the fonts behind the measurements change, so cached layouts are redone.
     virtual std::uint64_t FontsVersion() const { return 0; }
 };

@@ -175,8 +175,8 @@ TEST_F(FontPoolTest, OutlinesFromTheFileMatchQtsOutlines)
     }
 }
 
-// The layout asks for every prefix of a run at once; the pool answers from one shaping of the whole
-// run where HarfBuzz says that is safe. Each prefix must measure exactly as if shaped alone: across
+// Asked for the first prefix of a run, the pool measures every prefix of it, from one shaping of the
+// whole run where HarfBuzz says that is safe. Each must measure exactly as if shaped alone: across
 // kerning pairs ("AV", "To", "Wa"), ligatures ("fi", "ffl"), vertical forms, half-width katakana
 // with sound marks, bytes that are no code page 932 character, and runs whose first characters
 // belong to no script: alone they are shaped under another script than the run ("０…" is wider
@@ -215,7 +215,8 @@ TEST_F(FontPoolTest, EveryPrefixOfARunMeasuresAsShapedAlone)
                 std::vector<TextExtent> expected;
                 for (std::size_t end = 1; end <= run.size(); ++end)
                     expected.push_back(alone(font, run.substr(0, end), false, points));
-                measurer.MeasureLatinPrefixes(LatinFont{face, false, 0, sizeIndex}, run, prefixes);
+                prefixes.clear();
+                measurer.MeasureLatinPrefixes(LatinFont{face, false, 0, sizeIndex}, run, 1, prefixes);
                 expectSame(prefixes, expected, "Latin " + std::to_string(face) + " " + cp932::ToUtf8(run));
             }
         }
@@ -228,7 +229,9 @@ TEST_F(FontPoolTest, EveryPrefixOfARunMeasuresAsShapedAlone)
                     std::vector<TextExtent> expected;
                     for (std::size_t end = step; end <= run.size(); end += step)
                         expected.push_back(alone(font, run.substr(0, end), vertical, points));
-                    measurer.MeasureJapanesePrefixes(JapaneseFont{face, vertical, false, 0, sizeIndex}, run, prefixes);
+                    prefixes.clear();
+                    measurer.MeasureJapanesePrefixes(JapaneseFont{face, vertical, false, 0, sizeIndex}, run, 1,
+                                                     prefixes);
                     const std::string what =
                         "Japanese " + std::to_string(face) + (vertical ? " vertical " : " ") + cp932::ToUtf8(run);
                     expectSame(prefixes, expected, what);

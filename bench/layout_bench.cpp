@@ -28,6 +28,32 @@ public:
         const int em = Em(font.sizeIndex);
         return {static_cast<int>(run.size()) * em * 55 / 100, em * 115 / 100};
     }
+    // Every prefix of the run at the first call, as the font pool measures them.
+    void MeasureJapanesePrefixes(const JapaneseFont& font, std::string_view run, std::size_t count,
+                                 std::vector<TextExtent>& prefixes) override
+    {
+        if (prefixes.size() >= count)
+            return;
+        prefixes.clear();
+        const int em = Em(font.sizeIndex);
+        int cx = 0;
+        for (std::size_t i = 0; i < run.size();) {
+            const bool doubleByte = cp932::IsLeadByte(static_cast<unsigned char>(run[i])) && i + 1 < run.size();
+            cx += doubleByte ? em : em / 2;
+            i += doubleByte ? 2 : 1;
+            prefixes.push_back({cx, em * 115 / 100});
+        }
+    }
+    void MeasureLatinPrefixes(const LatinFont& font, std::string_view run, std::size_t count,
+                              std::vector<TextExtent>& prefixes) override
+    {
+        if (prefixes.size() >= count)
+            return;
+        prefixes.clear();
+        const int em = Em(font.sizeIndex);
+        for (std::size_t chars = 1; chars <= run.size(); ++chars)
+            prefixes.push_back({static_cast<int>(chars) * em * 55 / 100, em * 115 / 100});
+    }
 
 private:
     static int Em(int sizeIndex) { return kFontSizes[sizeIndex] * 2540 / 72; }

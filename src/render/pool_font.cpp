@@ -270,16 +270,23 @@ std::size_t FirstScripted(hb_unicode_funcs_t* unicode, const std::u32string& cod
     return codePoints.size();
 }
 
-}  // namespace
-
-std::vector<double> PoolFont::ShapePrefixes(const std::string& cp932Run, bool vertical) const
+// The run's code points, as Shape decodes them, and the byte each starts at.
+std::u32string CodePointsOf(const std::string& cp932Run, std::vector<std::size_t>& starts)
 {
     std::u32string codePoints;
-    std::vector<std::size_t> starts;  // byte offset of each code point
     for (std::size_t pos = 0, n = 0; pos < cp932Run.size(); pos += n) {
         starts.push_back(pos);
         codePoints.push_back(cp932::DecodeChar(cp932Run, pos, &n));
     }
+    return codePoints;
+}
+
+}  // namespace
+
+std::vector<double> PoolFont::ShapePrefixes(const std::string& cp932Run, bool vertical) const
+{
+    std::vector<std::size_t> starts;
+    const std::u32string codePoints = CodePointsOf(cp932Run, starts);
     ShapeInBuffer(codePoints, vertical);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);

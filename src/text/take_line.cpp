@@ -66,6 +66,7 @@ private:
     const TextExtent& PrefixOf(const Run& run);
     void MeasurePrefixes(const Run& run, std::size_t needed);
     void ClassifyAhead(const Run& run, std::size_t chars);
+    CharClass ClassAt(std::size_t pos, const Run& run) const;
     long long Along(const Run& run, const TextExtent& measured) const
     {
         return IsUpright(run.charClass) ? static_cast<long long>(run.chars) * measured.cy : measured.cx;
@@ -97,11 +98,13 @@ private:
     const RestBreaks m_breaks;
     std::vector<ClosedRun> m_closed;
     // The run starting at m_runStart goes on for at least m_classifiedChars characters, up to
-    // m_classifiedEnd; m_prefixes are the extents of its first 1, 2, ... characters at the current
-    // sizes.
+    // m_classifiedEnd, where a character of class m_classAfter follows when m_classAfterKnown;
+    // m_prefixes are the extents of its first 1, 2, ... characters at the current sizes.
     std::size_t m_runStart = 0;
     std::size_t m_classifiedChars = 0;
     std::size_t m_classifiedEnd = 0;
+    bool m_classAfterKnown = false;
+    CharClass m_classAfter = CharClass::kControl;
     std::vector<TextExtent> m_prefixes;
 };
 
@@ -133,11 +136,26 @@ TextExtent LineTaker::Measure(const Run& run) const
 void LineTaker::ClassifyAhead(const Run& run, std::size_t chars)
 {
     const std::size_t step = CharBytes(run.charClass);
-    while (m_classifiedChars < chars && m_classifiedEnd < m_rest.size() &&
-           ClassifyChar(m_rest, m_classifiedEnd, m_family) == run.charClass) {
+    while (m_classifiedChars < chars && m_classifiedEnd < m_rest.size()) {
+        const CharClass next = ClassifyChar(m_rest, m_classifiedEnd, m_family);
+        if (next != run.charClass) {
+            m_classAfterKnown = true;
+            m_classAfter = next;
+            return;
+        }
         m_classifiedEnd += step;
         ++m_classifiedChars;
     }
+}
+
+// The class of the character at `pos`, where the run being taken has brought the line.
+CharClass LineTaker::ClassAt(std::size_t pos, const Run& run) const
+{
+    if (run.chars > 0 && pos < m_classifiedEnd)
+        return run.charClass;
+    if (run.chars > 0 && pos == m_classifiedEnd && m_classAfterKnown)
+        return m_classAfter;
+    return ClassifyChar(m_rest, pos, m_family);
 }
 
 // Measures the prefixes of `run` up to its first `needed` characters, handing the measurer as much
@@ -146,8 +164,9 @@ void LineTaker::MeasurePrefixes(const Run& run, std::size_t needed)
 {
     if (m_runStart != run.start) {
         m_runStart = run.start;
-        m_classifiedChars = 0;
-        m_classifiedEnd = run.start;
+        m_classifiedChars = static_cast<std::size_t>(run.chars);  // taken so far, so classified
+        m_classifiedEnd = run.start + run.bytes;
+        m_classAfterKnown = false;
         m_prefixes.clear();
     }
     if (needed > m_classifiedChars)
@@ -274,7 +293,7 @@ LineEnd LineTaker::Take(std::string& line, int& extent)
             if (EndsInside(sum, run, measured))
                 return EndInside(sum, run, measured, line, extent);
         }
-        const CharClass charClass = pos < m_classifiedEnd ? run.charClass : ClassifyChar(m_rest, pos, m_family);
+        const CharClass charClass = ClassAt(pos, run);
         if (charClass == CharClass::kControl) {
             Close(run, measured, sum);
             line.assign(m_rest.substr(0, pos));

@@ -41,12 +41,13 @@ struct TextExtent {
 // them, for example by measuring a replacement character.
 //
 // The layout needs the extent of every growing prefix of a run, at every size it tries. It hands
-// the prefix methods the whole run when it starts: `prefixes` holds the extents of its first 1, 2,
-// ... characters measured so far in that font and is extended to hold at least `count` of them,
-// exactly what measuring each prefix alone gives. By default each missing prefix is measured on its
-// own, as the layout needs it; an implementation that shapes text can measure every prefix of the
-// run from one shaping. Lengths must not depend on the rotation; it is passed because the pool
-// keeps one font per rotation.
+// the prefix methods the whole run when it starts (a long one in growing batches): `prefixes` holds
+// the extents of its first 1, 2, ... characters measured so far in that font and is extended to
+// hold at least `count` of them, exactly what measuring each prefix alone gives. By default each
+// missing prefix is measured on its own, as the layout needs it; an implementation that shapes text
+// can measure every prefix of the run from one shaping. Heights are the font's alone, so a run of
+// upright characters is measured by its first one. Lengths must not depend on the rotation; it is
+// passed because the pool keeps one font per rotation.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;

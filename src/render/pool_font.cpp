@@ -218,10 +218,8 @@ void PoolFont::ShapeInBuffer(const std::u32string& codePoints, bool vertical) co
     hb_shape(m_hbFont, buffer, vertical ? kVerticalForms : nullptr, vertical ? 2 : 0);
 }
 
-ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
+ShapedRun PoolFont::RunInBuffer(const std::u32string& codePoints) const
 {
-    const std::u32string codePoints = cp932::ToCodePoints(cp932Run);
-    ShapeInBuffer(codePoints, vertical);
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(m_buffer, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(m_buffer, &count);
@@ -239,18 +237,16 @@ ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
     return run;
 }
 
+ShapedRun PoolFont::Shape(const std::string& cp932Run, bool vertical) const
+{
+    const std::u32string codePoints = cp932::ToCodePoints(cp932Run);
+    ShapeInBuffer(codePoints, vertical);
+    return RunInBuffer(codePoints);
+}
+
 const ShapedRun& PoolFont::ShapeRemembered(const std::string& cp932Run, bool vertical) const
 {
-    // The lines of a few full sheets; beyond that start afresh rather than grow.
-    constexpr std::size_t kMaxRemembered = 20000;
-    std::unordered_map<std::string, ShapedRun>& remembered = m_shaped[vertical ? 1 : 0];
-    auto found = remembered.find(cp932Run);
-    if (found == remembered.end()) {
-        if (remembered.size() >= kMaxRemembered)
-            remembered.clear();
-        found = remembered.emplace(cp932Run, Shape(cp932Run, vertical)).first;
-    }
-    return found->second;
+    return Remembered(cp932Run, vertical).shaped;
 }
 
 double PoolFont::Scale(int points) const { return EmUnits(points) / m_unitsPerEm; }
@@ -283,7 +279,7 @@ std::u32string CodePointsOf(const std::string& cp932Run, std::vector<std::size_t
 
 }  // namespace
 
-std::vector<double> PoolFont::ShapePrefixes(const std::string& cp932Run, bool vertical) const
+PoolFont::RememberedRun PoolFont::ShapeWithPrefixes(const std::string& cp932Run, bool vertical) const
 {
     std::vector<std::size_t> starts;
     const std::u32string codePoints = CodePointsOf(cp932Run, starts);
@@ -310,20 +306,21 @@ std::vector<double> PoolFont::ShapePrefixes(const std::string& cp932Run, bool ve
         if (end || (sameScript && clusterStart))
             advances[end ? cp932Run.size() : starts[i]] = sum;
     }
-    return advances;
+    return RememberedRun{RunInBuffer(codePoints), std::move(advances)};
 }
 
-std::vector<double>& PoolFont::RememberedPrefixes(const std::string& cp932Run, bool vertical) const
+PoolFont::RememberedRun& PoolFont::Remembered(const std::string& cp932Run, bool vertical) const
 {
-    // The runs of a few sheets of numbered stickers at every size tried: small enough to stay in the
-    // processor's caches, so a series laid out sheet after sheet finds them fast.
+    // The runs of a few sheets of numbered stickers at every size tried, and the lines drawn of them:
+    // small enough to stay in the processor's caches, so a series laid out and drawn sheet after
+    // sheet finds them fast.
     constexpr std::size_t kMaxRemembered = 4096;
-    std::unordered_map<std::string, std::vector<double>>& remembered = m_prefixAdvances[vertical ? 1 : 0];
+    std::unordered_map<std::string, RememberedRun>& remembered = m_runs[vertical ? 1 : 0];
     auto found = remembered.find(cp932Run);
     if (found == remembered.end()) {
         if (remembered.size() >= kMaxRemembered)
             remembered.clear();
-        found = remembered.emplace(cp932Run, ShapePrefixes(cp932Run, vertical)).first;
+        found = remembered.emplace(cp932Run, ShapeWithPrefixes(cp932Run, vertical)).first;
     }
     return found->second;
 }
@@ -332,7 +329,7 @@ const std::vector<double>& PoolFont::PrefixAdvances(const std::string& cp932Run,
                                                     std::size_t charBytes) const
 {
     m_charPrefixes.clear();
-    const std::vector<double>& advances = RememberedPrefixes(cp932Run, vertical);
+    const std::vector<double>& advances = Remembered(cp932Run, vertical).prefixes;
     for (std::size_t end = charBytes; end <= cp932Run.size(); end += charBytes)
         m_charPrefixes.push_back(advances[end]);
     if (std::none_of(m_charPrefixes.begin(), m_charPrefixes.end(), [](double a) { return std::isnan(a); }))
@@ -342,8 +339,8 @@ const std::vector<double>& PoolFont::PrefixAdvances(const std::string& cp932Run,
     // looked up again to keep what was found.
     for (std::size_t i = 0; i < m_charPrefixes.size(); ++i)
         if (std::isnan(m_charPrefixes[i]))
-            m_charPrefixes[i] = RememberedPrefixes(cp932Run.substr(0, (i + 1) * charBytes), vertical).back();
-    std::vector<double>& kept = RememberedPrefixes(cp932Run, vertical);
+            m_charPrefixes[i] = Remembered(cp932Run.substr(0, (i + 1) * charBytes), vertical).prefixes.back();
+    std::vector<double>& kept = Remembered(cp932Run, vertical).prefixes;
     for (std::size_t i = 0; i < m_charPrefixes.size(); ++i)
         kept[(i + 1) * charBytes] = m_charPrefixes[i];
     return m_charPrefixes;
@@ -351,7 +348,7 @@ const std::vector<double>& PoolFont::PrefixAdvances(const std::string& cp932Run,
 
 int PoolFont::Extent(const std::string& cp932Run, bool vertical, int points) const
 {
-    return static_cast<int>(std::lround(RememberedPrefixes(cp932Run, vertical).back() * Scale(points)));
+    return static_cast<int>(std::lround(Remembered(cp932Run, vertical).prefixes.back() * Scale(points)));
 }
 
 int PoolFont::CellHeight(int points) const

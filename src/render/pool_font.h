@@ -52,8 +52,8 @@ public:
 
     // Shapes a code page 932 run; `vertical` asks for the vertical glyph forms.
     ShapedRun Shape(const std::string& cp932Run, bool vertical) const;
-    // The same, remembered: drawing shapes the same lines on every repaint. The result stays valid
-    // until the next call.
+    // The same, remembered: drawing shapes the same lines on every repaint, and the lines the layout
+    // has just measured. The result stays valid until the next call.
     const ShapedRun& ShapeRemembered(const std::string& cp932Run, bool vertical) const;
     // Length of a run along its baseline, in 0.01 mm at `points`.
     int Extent(const std::string& cp932Run, bool vertical, int points) const;
@@ -93,13 +93,20 @@ private:
     static std::unique_ptr<PoolFont> FromFile(const FontFileName& file, const FamilyChoice& choice, bool bold);
     void TakeFace(hb_face_t* face);
 
+    // One shaping of a run: its glyphs, and the advances of its prefixes by their length in bytes,
+    // NaN where a prefix must be shaped alone.
+    struct RememberedRun {
+        ShapedRun shaped;
+        std::vector<double> prefixes;
+    };
+
     // Shapes the code points in m_buffer.
     void ShapeInBuffer(const std::u32string& codePoints, bool vertical) const;
-    // Advances of a run's prefixes by their length in bytes, from one shaping of the whole run; NaN
-    // where a prefix must be shaped alone.
-    std::vector<double> ShapePrefixes(const std::string& cp932Run, bool vertical) const;
-    // The run's prefix advances as remembered, shaped when they are not.
-    std::vector<double>& RememberedPrefixes(const std::string& cp932Run, bool vertical) const;
+    // The run shaped in m_buffer.
+    ShapedRun RunInBuffer(const std::u32string& codePoints) const;
+    RememberedRun ShapeWithPrefixes(const std::string& cp932Run, bool vertical) const;
+    // The run as remembered, shaped when it is not.
+    RememberedRun& Remembered(const std::string& cp932Run, bool vertical) const;
 
     QRawFont m_raw;  // invalid for a font loaded from its file
     std::optional<FontFileName> m_file;
@@ -112,8 +119,7 @@ private:
     double m_ascent = 0;
     double m_descent = 0;
     bool m_syntheticBold = false;
-    mutable std::unordered_map<std::string, std::vector<double>> m_prefixAdvances[2];  // by vertical forms
-    mutable std::unordered_map<std::string, ShapedRun> m_shaped[2];   // by vertical forms
+    mutable std::unordered_map<std::string, RememberedRun> m_runs[2];  // by vertical forms
     mutable std::map<double, QRawFont> m_sized;
     mutable std::vector<double> m_charPrefixes;  // what PrefixAdvances gave last
 };

@@ -49,7 +49,7 @@ Utf16Text ToUtf16(std::string_view text)
     return out;
 }
 
-std::vector<bool> Analyse(std::string_view text)
+std::vector<bool> Opportunities(std::string_view text)
 {
     icu::BreakIterator* iterator = StrictJapaneseLines();
     if (!iterator)
@@ -73,13 +73,16 @@ void AllowBeforeSpaces(std::string_view text, std::vector<bool>& allowed)
 }  // namespace
 
 BreakOpportunities::BreakOpportunities(std::string_view text, LineBreaks breaks)
-    : m_kinsoku(breaks == LineBreaks::kKinsoku)
+    : m_text(text), m_kinsoku(breaks == LineBreaks::kKinsoku)
 {
-    if (!m_kinsoku)
-        return;
-    m_allowed = Analyse(text);
+}
+
+void BreakOpportunities::Analyse() const
+{
+    m_analysed = true;
+    m_allowed = Opportunities(m_text);
     if (!m_allowed.empty())
-        AllowBeforeSpaces(text, m_allowed);
+        AllowBeforeSpaces(m_text, m_allowed);
 }
 
 std::size_t LeadingSpaces(std::string_view text)

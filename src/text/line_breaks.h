@@ -13,6 +13,8 @@ enum class LineBreaks {
 
 // The break opportunities of one code page 932 text, by byte offset. A run of spaces before an
 // opportunity counts as one too: a line may end before the spaces, which then belong to no line.
+// The text is analysed when a line first needs to end inside it, which a text that fits on its
+// lines never does; it must outlive the opportunities.
 class BreakOpportunities {
 public:
     // Plain breaks: every character boundary.
@@ -21,11 +23,20 @@ public:
 
     bool Kinsoku() const { return m_kinsoku; }
     // Whether a line may end before byte `pos` of the text, a character boundary inside it.
-    bool Allows(std::size_t pos) const { return m_allowed.empty() || m_allowed[pos]; }
+    bool Allows(std::size_t pos) const
+    {
+        if (m_kinsoku && !m_analysed)
+            Analyse();
+        return m_allowed.empty() || m_allowed[pos];
+    }
 
 private:
+    void Analyse() const;
+
+    std::string_view m_text;
     bool m_kinsoku = false;
-    std::vector<bool> m_allowed;  // one per byte offset and the end; empty: every boundary
+    mutable bool m_analysed = false;
+    mutable std::vector<bool> m_allowed;  // one per byte offset and the end; empty: every boundary
 };
 
 // The opportunities of what is left of a text once `offset` bytes have gone into earlier lines.

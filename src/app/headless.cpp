@@ -12,6 +12,7 @@
 #include "platform/cp932.h"
 #include "render/design_layout.h"
 #include "render/export_sheets.h"
+#include "render/font_file.h"
 #include "render/font_pool.h"
 #include "render/missing_fonts.h"
 #include "render/print_page.h"
@@ -59,6 +60,15 @@ public:
             err << MissingFontMessage(font) << '\n';
         m_drawable = !AnyUndrawable(missing);
     }
+
+    ~FontsWithoutDisplay()
+    {
+        // Fonts loaded from their files started fontconfig without Qt, so nothing else lets go of it.
+        if (!QCoreApplication::instance())
+            ReleaseFontconfig();
+    }
+    FontsWithoutDisplay(const FontsWithoutDisplay&) = delete;
+    FontsWithoutDisplay& operator=(const FontsWithoutDisplay&) = delete;
 
     // False when some text of the look has no font to be drawn with: the command then writes
     // nothing rather than blank stickers.

@@ -76,3 +76,5 @@ std::optional<FontFileName> MatchFontFile(const QString& family, int weight, int
     FcPatternDestroy(match);
     return found;
 }
+
+void ReleaseFontconfig() { FcFini(); }

@@ -21,3 +21,7 @@ std::optional<FontFileName> FileOf(const QRawFont& raw);
 // bold) and `stretch` (percent), upright. Fontconfig hands out its nearest substitute when the
 // family is not installed: the caller checks the face's names.
 std::optional<FontFileName> MatchFontFile(const QString& family, int weight, int stretch);
+
+// Lets go of everything fontconfig holds. Only for a process done with fonts that has no Qt
+// application, whose font database shares fontconfig and lets go of it itself.
+void ReleaseFontconfig();
